@@ -1,0 +1,176 @@
+#include "platform/TextFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace quarn {
+
+namespace {
+constexpr size_t kBlock = 1 << 20;
+constexpr char kCtrlZ = 0x1A;
+
+std::string describe(const char* what, const std::string& path, int err) {
+    return std::string(what) + " " + path + ": " + std::strerror(err);
+}
+}  // namespace
+
+TextReader::~TextReader() { close(); }
+
+bool TextReader::open(const std::string& path) {
+    close();
+    path_ = path;
+    failed_ = false;
+    error_.clear();
+    eof_ = false;
+    pos_ = len_ = 0;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) {
+        error_ = describe("cannot open", path, errno);
+        return false;
+    }
+    // stdio's own buffer would only add a copy: we read whole blocks ourselves.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    buf_.resize(kBlock);
+    return true;
+}
+
+void TextReader::close() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+}
+
+bool TextReader::fill() {
+    if (eof_ || file_ == nullptr) return false;
+    pos_ = 0;
+    len_ = std::fread(buf_.data(), 1, buf_.size(), file_);
+    if (len_ < buf_.size()) {
+        if (std::ferror(file_)) {
+            failed_ = true;
+            error_ = describe("cannot read", path_, errno);
+        }
+        eof_ = true;
+    }
+    // Text mode treats Ctrl-Z as the end of the file.
+    if (const void* z = std::memchr(buf_.data(), kCtrlZ, len_)) {
+        len_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.data());
+        eof_ = true;
+    }
+    return len_ > 0;
+}
+
+bool TextReader::readLine(std::string& line, bool* endedWithNewline) {
+    line.clear();
+    if (endedWithNewline) *endedWithNewline = false;
+    bool any = false;
+    for (;;) {
+        if (pos_ == len_ && !fill()) break;
+        any = true;
+        const char* start = buf_.data() + pos_;
+        const void* nl = std::memchr(start, '\n', len_ - pos_);
+        if (nl == nullptr) {
+            line.append(start, len_ - pos_);
+            pos_ = len_;
+            continue;
+        }
+        size_t n = static_cast<size_t>(static_cast<const char*>(nl) - start);
+        line.append(start, n);
+        pos_ += n + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (endedWithNewline) *endedWithNewline = true;
+        return true;
+    }
+    return any && !failed_;
+}
+
+int TextReader::get() {
+    if (pos_ == len_ && !fill()) return EOF;
+    char c = buf_[pos_++];
+    if (c == '\r') {
+        if (pos_ == len_ && !fill()) return '\r';
+        if (buf_[pos_] == '\n') {
+            ++pos_;
+            return '\n';
+        }
+    }
+    return static_cast<unsigned char>(c);
+}
+
+TextWriter::~TextWriter() { close(); }
+
+bool TextWriter::open(const std::string& path, bool append) {
+    close();
+    path_ = path;
+    failed_ = false;
+    error_.clear();
+    used_ = 0;
+    file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
+    if (file_ == nullptr) {
+        fail("cannot open");
+        return false;
+    }
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    buf_.resize(kBlock);
+    return true;
+}
+
+void TextWriter::fail(const char* what) {
+    if (!failed_) error_ = describe(what, path_, errno);
+    failed_ = true;
+}
+
+void TextWriter::drain() {
+    if (used_ == 0 || file_ == nullptr) return;
+    if (!failed_ && std::fwrite(buf_.data(), 1, used_, file_) != used_) fail("cannot write");
+    used_ = 0;
+}
+
+void TextWriter::write(std::string_view text) {
+    if (file_ == nullptr) {
+        if (!failed_) {
+            failed_ = true;
+            error_ = "write to a file that is not open: " + path_;
+        }
+        return;
+    }
+    while (!text.empty()) {
+        // Worst case every byte is an LF and doubles.
+        if (buf_.size() - used_ < 2) drain();
+        size_t room = (buf_.size() - used_) / 2;
+        size_t take = text.size() < room ? text.size() : room;
+        const char* src = text.data();
+        char* dst = buf_.data() + used_;
+        size_t i = 0;
+        while (i < take) {
+            const void* nl = std::memchr(src + i, '\n', take - i);
+            size_t n = nl ? static_cast<size_t>(static_cast<const char*>(nl) - (src + i)) : take - i;
+            std::memcpy(dst, src + i, n);
+            dst += n;
+            i += n;
+            if (nl) {
+                *dst++ = '\r';
+                *dst++ = '\n';
+                ++i;
+            }
+        }
+        used_ = static_cast<size_t>(dst - buf_.data());
+        text.remove_prefix(take);
+    }
+}
+
+bool TextWriter::flush() {
+    drain();
+    if (file_ != nullptr && !failed_ && std::fflush(file_) != 0) fail("cannot write");
+    return !failed_;
+}
+
+bool TextWriter::close() {
+    if (file_ == nullptr) return !failed_;
+    drain();
+    if (std::fclose(file_) != 0) fail("cannot close");
+    file_ = nullptr;
+    return !failed_;
+}
+
+}  // namespace quarn

@@ -1,0 +1,91 @@
+// Text files read and written the way the Windows runtime's text mode does, on every platform.
+// Reading: a CR right before an LF is dropped, any other CR is kept, and the first byte 0x1A ends the
+// input as the physical end does. Writing: every LF goes out as CR LF. Both work in large blocks.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarn {
+
+// Reads a text file line by line (or character by character) in text mode.
+// Not thread-safe: one reader per thread.
+class TextReader {
+public:
+    TextReader() = default;
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    // Opens `path` for reading. Returns false (and sets error()) when it cannot be opened.
+    bool open(const std::string& path);
+    bool isOpen() const { return file_ != nullptr; }
+
+    // Reads the next line into `line`, without its line end. Returns false at the end of the input
+    // (nothing read) or on a read error (see failed()). A last line without LF is still returned.
+    // `endedWithNewline`, when given, tells whether the line was closed by an LF.
+    bool readLine(std::string& line, bool* endedWithNewline = nullptr);
+
+    // Reads the next character after text-mode translation; returns EOF at the end or on error.
+    int get();
+
+    // True once a read error happened (the end of the input is not an error).
+    bool failed() const { return failed_; }
+    const std::string& error() const { return error_; }
+    void close();
+
+private:
+    bool fill();
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> buf_;
+    size_t pos_ = 0;
+    size_t len_ = 0;
+    bool eof_ = false;  // no more bytes will come from the file (end, 0x1A or error)
+    bool failed_ = false;
+    std::string error_;
+    std::string path_;
+};
+
+// Writes a text file in text mode through a large buffer. Every failure (open, write, flush, close)
+// is kept and reported by ok()/error(); nothing is swallowed. Not thread-safe.
+class TextWriter {
+public:
+    TextWriter() = default;
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    // Creates or truncates `path` (or appends to it when `append`). Returns false on failure.
+    bool open(const std::string& path, bool append = false);
+    bool isOpen() const { return file_ != nullptr; }
+
+    // Appends `text`, writing each LF as CR LF.
+    void write(std::string_view text);
+    TextWriter& operator<<(std::string_view text) {
+        write(text);
+        return *this;
+    }
+    // Pushes buffered bytes to the operating system. Returns ok().
+    bool flush();
+    // Flushes and closes; returns true when every write, the flush and the close succeeded.
+    bool close();
+
+    bool ok() const { return !failed_; }
+    const std::string& error() const { return error_; }
+
+private:
+    void fail(const char* what);
+    void drain();
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> buf_;
+    size_t used_ = 0;
+    bool failed_ = false;
+    std::string error_;
+    std::string path_;
+};
+
+}  // namespace quarn

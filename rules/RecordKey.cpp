@@ -1,0 +1,39 @@
+#include <cstring>
+
+#include "rules/ValidacionDataArchivoPlano.h"
+
+namespace {
+// `valor` left-padded with "0" to `ancho` characters, keeping only its last `ancho` characters.
+void agregarRelleno(std::string& out, std::string_view valor, size_t ancho) {
+    if (valor.size() >= ancho) {
+        out.append(valor.substr(valor.size() - ancho));
+    } else {
+        out.append(ancho - valor.size(), '0');
+        out.append(valor);
+    }
+}
+}  // namespace
+
+bool ValidacionDataArchivoPlano::esDocumentoValido(const char* numDocumento) const {
+    if (!utilitario.isNumber(numDocumento)) return false;
+    size_t len = std::strlen(numDocumento);
+    if (len == 8) return true;
+    if (len != 11) return false;
+    static constexpr int pesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+    int suma = 0;
+    for (int i = 0; i < 10; ++i) suma += (numDocumento[i] - '0') * pesos[i];
+    int residuo = 11 - suma % 11;
+    if (residuo > 9) residuo -= 10;
+    return residuo == numDocumento[10] - '0';
+}
+
+std::string ValidacionDataArchivoPlano::generarCodCar(std::string_view numRuc, std::string_view codCp,
+                                                      std::string_view numSerie, std::string_view numCp) const {
+    std::string key;
+    key.reserve(27);
+    agregarRelleno(key, numRuc, 11);
+    agregarRelleno(key, codCp, 2);
+    agregarRelleno(key, numSerie, 4);
+    agregarRelleno(key, numCp, 10);
+    return key;
+}

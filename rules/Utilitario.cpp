@@ -1,0 +1,100 @@
+#include "rules/Utilitario.h"
+
+#include <map>
+#include <memory>
+
+#include "platform/CNumeros.h"
+#include "rules/Regex.h"
+
+namespace {
+constexpr unsigned arrayDiasMes[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::string_view kBlancos = " \n\r\t";
+}  // namespace
+
+std::vector<std::string> Utilitario::split(std::string_view str, char pattern) const {
+    std::vector<std::string_view> views;
+    splitViews(str, pattern, views);
+    return std::vector<std::string>(views.begin(), views.end());
+}
+
+void Utilitario::splitViews(std::string_view str, char pattern, std::vector<std::string_view>& out) {
+    out.clear();
+    if (str.empty()) return;
+    size_t start = 0;
+    for (;;) {
+        size_t sep = str.find(pattern, start);
+        if (sep == std::string_view::npos) {
+            out.push_back(str.substr(start));
+            return;
+        }
+        out.push_back(str.substr(start, sep - start));
+        start = sep + 1;
+    }
+}
+
+std::string_view Utilitario::trimView(std::string_view source) {
+    size_t first = source.find_first_not_of(kBlancos);
+    if (first == std::string_view::npos) return {};
+    size_t last = source.find_last_not_of(kBlancos);
+    return source.substr(first, last - first + 1);
+}
+
+std::string Utilitario::trim(std::string_view source) const { return std::string(trimView(source)); }
+
+bool Utilitario::isNumber(const char* texto) const {
+    for (; *texto != '\0'; ++texto) {
+        if (*texto < '0' || *texto > '9') return false;
+    }
+    return true;
+}
+
+bool Utilitario::esBisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
+
+bool Utilitario::esCorrecta(unsigned d, unsigned m, int a) {
+    if (a == 0) return false;
+    if (d == 0 || d > 31) return false;
+    if (m == 0 || m > 12) return false;
+    if (m == 2 && d > 29) return false;
+    if (d > arrayDiasMes[m - 1]) return false;
+    if (m == 2 && d == 29 && !esBisiesto(a)) return false;
+    return true;
+}
+
+bool Utilitario::esFechaValida(std::string_view fechaEmision) const {
+    std::vector<std::string_view> partes;
+    splitViews(fechaEmision, '/', partes);
+    if (partes.size() != 3) return false;
+    auto dia = static_cast<unsigned>(quarn::cAtoi(partes[0]));
+    auto mes = static_cast<unsigned>(quarn::cAtoi(partes[1]));
+    int anio = quarn::cAtoi(partes[2]);
+    return esCorrecta(dia, mes, anio);
+}
+
+int Utilitario::contarSaltos(std::string_view text) const {
+    int count = 0;
+    size_t pos = 0;
+    for (;;) {
+        size_t nl = text.find('\n', pos + 1);
+        if (nl == std::string_view::npos) return count;
+        ++count;
+        pos = nl;
+    }
+}
+
+bool Utilitario::validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) const {
+    if (isNullorEmptyString(numero)) return false;
+    std::string e = std::to_string(enteros);
+    std::string d = std::to_string(decimales);
+    std::string patron;
+    switch (tipoNumerico) {
+        case 1: patron = "-?\\d{1," + e + "}([\\.]\\d{1," + d + "})?"; break;
+        case 2: patron = "-\\d{1," + e + "}([\\.]\\d{1," + d + "})?"; break;
+        case 3: patron = "\\d{1," + e + "}([\\.]\\d{1," + d + "})?"; break;
+        default: return false;  // the empty pattern matches only the empty text, refused above
+    }
+    // The pattern depends only on its three inputs: compile each distinct one once per thread.
+    thread_local std::map<std::string, std::unique_ptr<quarn::Regex>> cache;
+    auto& re = cache[patron];
+    if (!re) re = std::make_unique<quarn::Regex>(patron);
+    return re->matches(numero);
+}

@@ -1,0 +1,63 @@
+#include "platform/CNumeros.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <clocale>
+#include <cmath>
+
+using quarn::cAtof;
+using quarn::cAtoi;
+using quarn::formatoF;
+
+TEST(CNumeros, AtoiReadsLikeTheCRuntime) {
+    struct {
+        const char* in;
+        int out;
+    } cases[] = {
+        {"42", 42},         {"  \t-17x", -17},         {"+8", 8},          {"", 0},
+        {"abc", 0},         {"07", 7},                 {"- 5", 0},         {"12.9", 12},
+        {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"-99999999999999999999", INT_MIN},
+        {"\n\v\f\r 3", 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cAtoi(c.in), c.out) << c.in;
+}
+
+TEST(CNumeros, AtofReadsLikeTheCRuntime) {
+    struct {
+        const char* in;
+        double out;
+    } cases[] = {
+        {"123.45", 123.45}, {" -0.5abc", -0.5}, {"", 0.0}, {"x1", 0.0}, {"1e3", 1000.0},
+        {".5", 0.5},        {"+2.", 2.0},       {"1,5", 1.0}, {"--1", 0.0}, {"0x10", 16.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cAtof(c.in), c.out) << c.in;
+    EXPECT_TRUE(std::isinf(cAtof("1e999")));
+}
+
+TEST(CNumeros, IgnoresTheProcessLocale) {
+    // A locale with "," as decimal separator must not change what we read or write.
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no locale with a comma separator installed";
+    }
+    EXPECT_EQ(cAtof("1.25"), 1.25);
+    EXPECT_EQ(formatoF(1.25), "1.250000");
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(CNumeros, FormatoFWritesLikePrintf) {
+    struct {
+        double in;
+        const char* out;
+    } cases[] = {
+        {0.0, "0.000000"},       {3.0, "3.000000"},        {-1.5, "-1.500000"},
+        {0.1 + 0.2, "0.300000"}, {2.5e-7, "0.000000"},     {1234567.8912345, "1234567.891235"},
+        {0.0000005, "0.000000"}, {1e20, "100000000000000000000.000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatoF(c.in), c.out);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%f", c.in);
+        EXPECT_EQ(formatoF(c.in), buf);
+    }
+}

@@ -24,6 +24,11 @@ public:
 
     // --- Rule tables and lookups ---
 
+    // Fills LISTA_COMPROBANTES_SERIE, LISTA_COMPROBANTES_NUMCP (41 document types each) and
+    // LISTA_DOC_IDENTIDAD (11 identity-document types); other rows stay empty. Writes the same texts on
+    // every call. REQUIRES: no rule runs on another thread meanwhile.
+    void asignarParametros();
+
     // --- Declarant, period and dates ---
 
     // --- Document type, series, number and final number ---
@@ -45,4 +50,18 @@ public:
 private:
     // --- private helpers of the rule tables ---
 
+    // Gives tests (tests/rules/ReglasPrivadas.h) access to the helpers below.
+    friend struct ReglasPrivadas;
+
+    // The row of LISTA_DOC_IDENTIDAD for an identity-document type code, or -1.
+    int getCodigoTipoDoc(std::string_view cod) const;
+    // Whole-text match of `numSerie` (any value) against the catalogue pattern named `valor`; false
+    // when no pattern has that name.
+    bool validaExpresion(std::string_view numSerie, std::string_view valor) const;
+    // Fixed number-format test of `numero` as received: `tipoNumerico` 1 POSNEG_NUMBER, 2 NEG_NUMBER,
+    // 3 POS_NUMBER, 4 NUMBER_TC; false for other selectors and empty values. `enteros` and
+    // `decimales` are not consulted.
+    bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) const;
+    // Whole-text match of `texto` against REGEX_DECIMAL.
+    bool isNumericDecimal(std::string_view texto) const;
 };

@@ -3,12 +3,10 @@
 // the dispatcher's log lines and the failures that must end the run with a non-zero status.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,10 +50,41 @@ std::string lineaEnumerada(int numero, std::vector<std::string> campos) {
 }
 
 // Fields 1 to 33 of a clean invoice of the declarant 20000000001 for period 202303.
-std::vector<std::string> factura(const std::string& serie, const std::string& numero, const std::string& clave) {
-    return {"20000000001", "EMPRESA SAC", "202303", clave, "15/03/2023", "", "01", serie, numero, "", "6",
-            "20100000009", "CLIENTE SA", "0.00", "100.00", "0.00", "18.00", "0.00", "0.00", "0.00", "0.00",
-            "0.00", "0.00", "0.00", "0.00", "118.00", "PEN", "", "", "", "", "", ""};
+std::vector<std::string> factura(const std::string& serie, const std::string& numero,
+                                 const std::string& clave) {
+    return {"20000000001",
+            "EMPRESA SAC",
+            "202303",
+            clave,
+            "15/03/2023",
+            "",
+            "01",
+            serie,
+            numero,
+            "",
+            "6",
+            "20100000009",
+            "CLIENTE SA",
+            "0.00",
+            "100.00",
+            "0.00",
+            "18.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "118.00",
+            "PEN",
+            "",
+            "",
+            "",
+            "",
+            "",
+            ""};
 }
 
 std::string crlf(const std::string& texto) {
@@ -67,57 +96,33 @@ std::string crlf(const std::string& texto) {
     return r;
 }
 
-std::vector<std::string> partirLineas(const std::string& texto) {
-    std::vector<std::string> lineas;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lineas.push_back(l);
-    }
-    return lineas;
-}
-
-// A temporary folder laid out as a deployment: the program runs in w/x, so that its "../../logs" is
-// the folder's own logs/, and the data folder is datos/.
-class ValidaParametrico : public ::testing::Test {
-protected:
+// The data folder (datos/) beside the program's working folder, with "prop.properties", the fixture
+// database and the numbered register.
+class ValidaParametrico : public Cli {
+  protected:
     void SetUp() override {
-        std::filesystem::create_directories(tmp.path() / "w" / "x");
-        std::filesystem::create_directories(tmp.path() / "datos");
-        trabajo = tmp.file("w/x");
-        datos = tmp.file("datos") + "/";
+        Cli::SetUp();
+        std::filesystem::create_directories(raiz.path() / "datos");
+        datos = raiz.file("datos") + "/";
         base = datos + "propuesta.db";
     }
 
-    void escribirPropiedades(const std::string& rutaBase) {
-        tmp.write("datos/prop.properties",
-                  "NUM_RUC=20000000001\nPER_PERI_TRIBUTA=202303\nNOM_EMPL=EMPRESA SAC\nNUM_TICKET=T77\n"
-                  "MONEDA_CONTA=PEN\nTASA_MONTO_IGV=18\nUSUARIO_ZEL=u\nRUTA_SQLITE=" +
-                      rutaBase + "\nCIIU=4711\nESTABTRIBU=false\n");
+    void escribirPropiedades(const std::string& rutaBase) const {
+        raiz.write("datos/prop.properties",
+                   "NUM_RUC=20000000001\nPER_PERI_TRIBUTA=202303\nNOM_EMPL=EMPRESA SAC\nNUM_TICKET=T77\n"
+                   "MONEDA_CONTA=PEN\nTASA_MONTO_IGV=18\nUSUARIO_ZEL=u\nRUTA_SQLITE=" +
+                       rutaBase + "\nCIIU=4711\nESTABTRIBU=false\n");
     }
 
-    Ejecucion validar(std::vector<std::string> args) {
+    Salida validar(std::vector<std::string> args) const {
         args.insert(args.begin(), "valida-parametrico");
-        return ejecutarPrograma(APPQUARNC, trabajo, args);
+        return ejecutar(args);
     }
 
-    std::string leer(const std::string& nombre) const { return TempDir::readBytes(datos + nombre); }
-    bool existe(const std::string& nombre) const { return std::filesystem::exists(datos + nombre); }
+    std::string dato(const std::string& nombre) const { return TempDir::readBytes(datos + nombre); }
+    bool existeDato(const std::string& nombre) const { return std::filesystem::exists(datos + nombre); }
 
-    // The log's lines without their time stamps.
-    std::vector<std::string> lineasLog() const {
-        std::vector<std::string> lineas;
-        for (const auto& e : std::filesystem::directory_iterator(tmp.path() / "logs")) {
-            for (std::string& l : partirLineas(TempDir::readBytes(e.path().string()))) {
-                size_t barra = l.find('|');
-                lineas.push_back(barra == std::string::npos ? l : l.substr(barra + 1));
-            }
-        }
-        return lineas;
-    }
-
-    TempDir tmp;
-    std::string trabajo, datos, base;
+    std::string datos, base;
 };
 
 // Record keys of the register below: declarant 20000000001, type, series and number padded.
@@ -188,16 +193,31 @@ std::string registroDePrueba() {
     return texto;
 }
 
-const std::string kFilasBase =
-    "INSERT INTO PROPCOMP VALUES('20000000001','202303','" + K1 + "',100,0,0,118,'ACEPTADO','1','1');"
-    "INSERT INTO PROPCOMP VALUES('20000000001','202302','" + K5 + "',150,0,0,200,'ACEPTADO','1','1');"
-    "INSERT INTO PROPCOMP VALUES('20000000001','202303','" + K7 + "',-100,0,0,-118,'','','');"
-    "INSERT INTO PROPCOMP VALUES('20000000001','202303','" + K9 + "',100,0,0,118,'ACEPTADO','1','1');"
-    "INSERT INTO NOINCLCOMP VALUES('" + K7 + "',0,0,0,0,'ANULADO','1','1');"
-    "INSERT INTO COMPTXT VALUES('" + K1 + "');"
-    "INSERT INTO COMPTXT VALUES('" + K4 + "');"
-    "INSERT INTO COMPTXT VALUES('" + K4 + "');"
-    "INSERT INTO COMPTXT VALUES('" + K5 + "');";
+const std::string kFilasBase = "INSERT INTO PROPCOMP VALUES('20000000001','202303','" + K1 +
+                               "',100,0,0,118,'ACEPTADO','1','1');"
+                               "INSERT INTO PROPCOMP VALUES('20000000001','202302','" +
+                               K5 +
+                               "',150,0,0,200,'ACEPTADO','1','1');"
+                               "INSERT INTO PROPCOMP VALUES('20000000001','202303','" +
+                               K7 +
+                               "',-100,0,0,-118,'','','');"
+                               "INSERT INTO PROPCOMP VALUES('20000000001','202303','" +
+                               K9 +
+                               "',100,0,0,118,'ACEPTADO','1','1');"
+                               "INSERT INTO NOINCLCOMP VALUES('" +
+                               K7 +
+                               "',0,0,0,0,'ANULADO','1','1');"
+                               "INSERT INTO COMPTXT VALUES('" +
+                               K1 +
+                               "');"
+                               "INSERT INTO COMPTXT VALUES('" +
+                               K4 +
+                               "');"
+                               "INSERT INTO COMPTXT VALUES('" +
+                               K4 +
+                               "');"
+                               "INSERT INTO COMPTXT VALUES('" +
+                               K5 + "');";
 
 // The expected joined files of one run: sections "== <suffix>" followed by the file's lines.
 std::string seccionesEsperadas(const std::string& rutaEsperado, const std::string& sufijo) {
@@ -223,8 +243,8 @@ TEST_P(Resultados, JoinedFilesAreTheExpectedOnes) {
     const Caso c = GetParam();
     escribirPropiedades(base);
     crearBase(base, kFilasBase);
-    tmp.write(std::string("datos/") + kRegistro, registroDePrueba());
-    Ejecucion e = validar({datos, kRegistro, std::to_string(c.origen), std::to_string(c.tipoVal)});
+    raiz.write(std::string("datos/") + kRegistro, registroDePrueba());
+    Salida e = validar({datos, kRegistro, std::to_string(c.origen), std::to_string(c.tipoVal)});
     ASSERT_EQ(e.estado, 0) << e.out << e.err;
     EXPECT_EQ(e.err, "base datos abierto\n");
     EXPECT_EQ(e.out, "");
@@ -234,7 +254,7 @@ TEST_P(Resultados, JoinedFilesAreTheExpectedOnes) {
     if (std::getenv("QUARN_REGENERAR") != nullptr) {
         std::string texto;
         for (const char* sufijo : kSufijos) {
-            std::string archivo = leer(std::string(kRegistro) + sufijo), sinCr;
+            std::string archivo = dato(std::string(kRegistro) + sufijo), sinCr;
             for (char ch : archivo) {
                 if (ch != '\r') sinCr += ch;
             }
@@ -244,22 +264,22 @@ TEST_P(Resultados, JoinedFilesAreTheExpectedOnes) {
         GTEST_SKIP() << "rewrote " << esperado;
     }
     for (const char* sufijo : kSufijos) {
-        EXPECT_EQ(leer(std::string(kRegistro) + sufijo), crlf(seccionesEsperadas(esperado, sufijo)))
+        EXPECT_EQ(dato(std::string(kRegistro) + sufijo), crlf(seccionesEsperadas(esperado, sufijo)))
             << "origin " << c.origen << ", type " << c.tipoVal << ", " << sufijo;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(OrigenYTipo, Resultados,
-                         ::testing::Values(Caso{1, 1}, Caso{2, 1}, Caso{3, 1}, Caso{4, 1}, Caso{5, 1}, Caso{6, 1},
-                                           Caso{1, 2}, Caso{2, 2}, Caso{5, 2}, Caso{1, 3}, Caso{2, 3}, Caso{4, 3},
-                                           Caso{5, 3}, Caso{6, 3}),
+                         ::testing::Values(Caso{1, 1}, Caso{2, 1}, Caso{3, 1}, Caso{4, 1}, Caso{5, 1},
+                                           Caso{6, 1}, Caso{1, 2}, Caso{2, 2}, Caso{5, 2}, Caso{1, 3},
+                                           Caso{2, 3}, Caso{4, 3}, Caso{5, 3}, Caso{6, 3}),
                          [](const auto& info) {
                              return "origen" + std::to_string(info.param.origen) + "_tipo" +
                                     std::to_string(info.param.tipoVal);
                          });
 
 TEST_F(ValidaParametrico, MissingArgumentEndsWithMinusOne) {
-    Ejecucion e = validar({datos, kRegistro, "1"});
+    Salida e = validar({datos, kRegistro, "1"});
     EXPECT_EQ(e.estado, 255);
     EXPECT_EQ(e.out, "ERROR:Ingrese la carpeta la ruta y origen ");
 }

@@ -86,7 +86,7 @@ void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, cons
             std::string_view linea2 = barra == std::string_view::npos ? texto : texto.substr(barra + 1);
             int numFila = quarn::cAtoi(nFilaCadena);
             Utilitario::splitViews(linea2, '|', fila);
-            mtoValorIgv = "0";
+            mtoValorIgv.assign(1, '0');
 
             std::array<std::string, 2> strInc =
                 validaFila(&fila, numFila, origen, conexion, &mtoValorIgv, tipoVal);

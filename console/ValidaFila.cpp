@@ -42,7 +42,8 @@ void validaCampos(const ValidacionDataArchivoPlano& v, const ParametrosCampos& p
         if (codigo > 0) out.push_back({columna, codigo});
     };
     int esCompro = -1;
-    std::vector<std::string> fechasEmisionMod = v.utilitario.split(c(29), ',');
+    std::vector<std::string_view> fechasEmisionMod;
+    Utilitario::splitViews(c(29), ',', fechasEmisionMod);
 
     anotar(1, v.validaRucDeclarante(c(1), p.NUM_RUC));
     anotar(2, v.validaRazonSocial_NombresApellidos(c(2), p.NOM_EMPL));

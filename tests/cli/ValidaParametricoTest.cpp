@@ -87,6 +87,23 @@ std::vector<std::string> factura(const std::string& serie, const std::string& nu
             ""};
 }
 
+// The lines of a file written with CR LF line ends.
+std::vector<std::string> partirCrLf(const std::string& bytes) {
+    std::vector<std::string> lineas;
+    size_t desde = 0;
+    for (size_t fin; (fin = bytes.find("\r\n", desde)) != std::string::npos; desde = fin + 2) {
+        lineas.push_back(bytes.substr(desde, fin - desde));
+    }
+    return lineas;
+}
+
+// Field `n` (from 1) of a line of fields separated by "|".
+std::string campoDe(const std::string& linea, int n) {
+    size_t desde = 0;
+    for (int i = 1; i < n; ++i) desde = linea.find('|', desde) + 1;
+    return linea.substr(desde, linea.find('|', desde) - desde);
+}
+
 std::string crlf(const std::string& texto) {
     std::string r;
     for (char c : texto) {
@@ -121,6 +138,17 @@ class ValidaParametrico : public Cli {
 
     std::string dato(const std::string& nombre) const { return TempDir::readBytes(datos + nombre); }
     bool existeDato(const std::string& nombre) const { return std::filesystem::exists(datos + nombre); }
+
+    // The log's texts without their time stamps. The dispatcher's line for a piece sent ends with a line
+    // end of its own, so the log holds empty lines, which the shared reader refuses.
+    std::vector<std::string> log() const {
+        std::vector<std::string> textos;
+        for (const std::string& l :
+             partirCrLf(TempDir::readBytes((raiz.path() / "logs" / nombreLog()).string()))) {
+            textos.push_back(l.size() >= 20 && l[19] == '|' ? l.substr(20) : l);
+        }
+        return textos;
+    }
 
     std::string datos, base;
 };
@@ -282,6 +310,206 @@ TEST_F(ValidaParametrico, MissingArgumentEndsWithMinusOne) {
     Salida e = validar({datos, kRegistro, "1"});
     EXPECT_EQ(e.estado, 255);
     EXPECT_EQ(e.out, "ERROR:Ingrese la carpeta la ruta y origen ");
+}
+
+// Writes pieces reg.enu1 .. reg.enuN of `filas` clean rows each, numbered on from 1 across pieces.
+void escribirPiezas(const std::string& datos, int piezas, int filas) {
+    int numero = 1;
+    for (int p = 1; p <= piezas; ++p) {
+        std::string texto;
+        for (int i = 0; i < filas; ++i, ++numero) {
+            texto += lineaEnumerada(numero, factura("0001", std::to_string(numero), "K")) + "\n";
+        }
+        std::ofstream(datos + kRegistro + std::to_string(p), std::ios::binary) << texto;
+    }
+}
+
+std::vector<std::string> soloCon(const std::vector<std::string>& lineas, const std::string& prefijo) {
+    std::vector<std::string> r;
+    for (const std::string& l : lineas) {
+        if (l.rfind(prefijo, 0) == 0) r.push_back(l);
+    }
+    return r;
+}
+
+// Twelve pieces through five slots: every piece is validated once and the joined book records follow
+// the piece order whatever order the workers finished in. Also run under ThreadSanitizer.
+TEST_F(ValidaParametrico, DocePiezas) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 12, 40);
+    Salida e = validar({datos, kRegistro, "2", "2", "12"});
+    ASSERT_EQ(e.estado, 0) << e.err;
+    std::string esperado;
+    for (int i = 0; i < 12; ++i) esperado += "base datos abierto\n";
+    EXPECT_EQ(e.err, esperado);
+    std::vector<std::string> libro = partirCrLf(dato(std::string(kRegistro) + ".LIB"));
+    ASSERT_EQ(libro.size(), 480u);
+    for (size_t i = 0; i < libro.size(); ++i) {
+        // Field 11 of a book record is the row number.
+        EXPECT_EQ(campoDe(libro[i], 11), std::to_string(i + 1)) << libro[i];
+    }
+    for (int p = 1; p <= 12; ++p) {
+        for (const char* sufijo : kSufijos) {
+            EXPECT_TRUE(existeDato(std::string(kRegistro) + std::to_string(p) + sufijo)) << p << sufijo;
+        }
+    }
+}
+
+// Seven pieces: the dispatcher's lines in the specified order, with the empty line after each piece
+// sent, and each worker's opening and closing lines.
+TEST_F(ValidaParametrico, LineasDelDespachador) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 7, 3);
+    borrarLog();
+    ASSERT_EQ(validar({datos, kRegistro, "1", "1", "7"}).estado, 0);
+    std::vector<std::string> lineas = log();
+    std::vector<std::string> propias;
+    for (const std::string& l : lineas) {
+        if (l.find("validaArchivoParametrico") == std::string::npos) propias.push_back(l);
+    }
+    std::vector<std::string> esperadas = inicioLog(7, "valida-parametrico");
+    esperadas.insert(esperadas.end(),
+                     {"valida-parametrico :inicia ", "Inicia gestorValidadorParametricoHilo ",
+                      "incia carga de parametros " + datos + "prop.properties",
+                      "finaliza carga de parametros", "Se procesara 7"});
+    for (int k = 1; k <= 7; ++k) {
+        esperadas.push_back("envio a procesar..." + std::to_string(k));
+        esperadas.push_back("");
+    }
+    esperadas.insert(esperadas.end(),
+                     {"Se iniciaron todos los procesos...", "Comienza la espera...",
+                      "<<<< culmino procesar hilos -  7", "valida-parametrico :culminado ", kCierreLog});
+    EXPECT_EQ(propias, esperadas);
+    for (int k = 1; k <= 7; ++k) {
+        const std::string pieza = std::string(kRegistro) + std::to_string(k);
+        EXPECT_EQ(soloCon(lineas, " -- Inicia validaArchivoParametrico " + pieza).size(), 1u) << pieza;
+        EXPECT_EQ(soloCon(lineas, "Finaliza validaArchivoParametrico " + pieza).size(), 1u) << pieza;
+    }
+}
+
+// A missing piece: its worker says so, its eight result files exist and stay empty, the run goes on.
+TEST_F(ValidaParametrico, PiezaFaltante) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 3, 2);
+    std::filesystem::remove(datos + kRegistro + "2");
+    Salida e = validar({datos, kRegistro, "1", "2", "3"});
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_EQ(e.out, "No se encontro el archivo plano " + datos + kRegistro + "2\n");
+    for (const char* sufijo : kSufijos) {
+        EXPECT_TRUE(existeDato(std::string(kRegistro) + "2" + sufijo)) << sufijo;
+        EXPECT_EQ(dato(std::string(kRegistro) + "2" + sufijo), "") << sufijo;
+    }
+    EXPECT_EQ(partirCrLf(dato(std::string(kRegistro) + ".PRO")).size(), 4u);
+}
+
+// Zero pieces: nothing validated, the parameters still loaded, the eight joined files empty.
+TEST_F(ValidaParametrico, CeroPiezas) {
+    escribirPropiedades(base);
+    borrarLog();
+    Salida e = validar({datos, kRegistro, "1", "1", "0"});
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_EQ(e.out + e.err, "");
+    std::vector<std::string> lineas = log();
+    EXPECT_EQ(soloCon(lineas, "finaliza carga de parametros").size(), 1u);
+    EXPECT_EQ(soloCon(lineas, "No existe archivo para procesar.").size(), 1u);
+    EXPECT_TRUE(soloCon(lineas, "Se procesara").empty());
+    for (const char* sufijo : kSufijos) {
+        EXPECT_TRUE(existeDato(std::string(kRegistro) + sufijo)) << sufijo;
+        EXPECT_EQ(dato(std::string(kRegistro) + sufijo), "") << sufijo;
+    }
+}
+
+// Without "prop.properties" the run ends before any worker, with status -1.
+TEST_F(ValidaParametrico, SinPropiedades) {
+    escribirPiezas(datos, 1, 1);
+    Salida e = validar({datos, kRegistro, "1", "1", "1"});
+    EXPECT_EQ(e.estado, 255);
+    EXPECT_FALSE(existeDato(std::string(kRegistro) + "1.PAR"));
+}
+
+// The piece size follows the line count, empty lines included: the log names it and the register is
+// cut without being counted again.
+TEST_F(ValidaParametrico, TamanoDePieza) {
+    const struct {
+        int lineas;
+        int porPieza;
+    } casos[] = {{50000, 5000}, {50001, 10000}, {100000, 10000}, {100001, 25000}};
+    escribirPropiedades(base);
+    crearBase(base, "");
+    for (const auto& c : casos) {
+        // One row, then empty lines: they count but are dropped by the cut, so there is one piece.
+        raiz.write(std::string("datos/") + kRegistro,
+                   lineaEnumerada(1, factura("0001", "1", "K")) + "\n" + std::string(c.lineas - 1, '\n'));
+        borrarLog();
+        ASSERT_EQ(validar({datos, kRegistro, "2", "2"}).estado, 0) << c.lineas;
+        std::vector<std::string> corte = soloCon(log(), "Se corta archivos");
+        ASSERT_EQ(corte.size(), 1u) << c.lineas;
+        EXPECT_EQ(corte[0],
+                  "Se corta archivos con nFilasCorte:" + std::to_string(c.porPieza) + " en carpeta: " + datos)
+            << c.lineas;
+        EXPECT_EQ(partirCrLf(dato(std::string(kRegistro) + ".LIB")).size(), 1u) << c.lineas;
+    }
+}
+
+// With the piece count given nothing is counted or cut: the register itself need not exist.
+TEST_F(ValidaParametrico, PiezasYaCortadas) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 2, 3);
+    borrarLog();
+    Salida e = validar({datos, kRegistro, "1", "2", "2"});
+    EXPECT_EQ(e.estado, 0) << e.out;
+    EXPECT_TRUE(soloCon(log(), "Se corta").empty());
+    EXPECT_FALSE(existeDato(kRegistro));
+    EXPECT_EQ(partirCrLf(dato(std::string(kRegistro) + ".PRO")).size(), 6u);
+}
+
+// Validation types other than 2 and 3, a text included, run as type 1 (finding 104 shows it).
+TEST_F(ValidaParametrico, TipoDeValidacionDesconocido) {
+    escribirPropiedades(base);
+    crearBase(base, kFilasBase);
+    const std::string esperado = crlf(seccionesEsperadas(std::string(QUARN_ESPERADO) + "o2_t1.txt", ".FUN"));
+    for (const char* tipo : {"7", "0", "abc"}) {
+        raiz.write(std::string("datos/") + kRegistro, registroDePrueba());
+        ASSERT_EQ(validar({datos, kRegistro, "2", tipo}).estado, 0) << tipo;
+        EXPECT_EQ(dato(std::string(kRegistro) + ".FUN"), esperado) << tipo;
+    }
+}
+
+// A database that is missing, or no database path at all, is a failed open: reported per worker, never
+// created, and every clean row is then absent from the proposal (104) while the run goes on.
+TEST_F(ValidaParametrico, BaseDeDatosAusente) {
+    for (const std::string& ruta : {datos + "no-existe.db", std::string()}) {
+        escribirPropiedades(ruta);
+        raiz.write(std::string("datos/") + kRegistro, registroDePrueba());
+        Salida e = validar({datos, kRegistro, "2", "1"});
+        EXPECT_EQ(e.estado, 0) << ruta;
+        EXPECT_EQ(e.err, "OCurrio error...BD\n") << ruta;
+        EXPECT_FALSE(existeDato("no-existe.db"));
+        // Without the register's table row 4 is no duplicate: rows 1, 4, 5, 6, 7 and 9 each get 104, and
+        // row 5 also 112.
+        std::vector<std::string> fun = partirCrLf(dato(std::string(kRegistro) + ".FUN"));
+        EXPECT_EQ(fun.size(), 7u) << ruta;
+        EXPECT_EQ(soloCon(fun, "20000000001|202303|" + K1 + "|104|").size(), 1u) << ruta;
+    }
+}
+
+// A result file that cannot be written ends the run with status -1 once everything else is done.
+TEST_F(ValidaParametrico, ResultadoNoEscrito) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 2, 2);
+    std::filesystem::create_directory(datos + kRegistro + "1.LIB");  // a folder where the file goes
+    Salida e = validar({datos, kRegistro, "2", "2", "2"});
+    EXPECT_EQ(e.estado, 255);
+    EXPECT_NE(e.err.find(datos + kRegistro + "1.LIB"), std::string::npos) << e.err;
+    // The other piece and the other kinds were still validated and joined.
+    EXPECT_EQ(partirCrLf(dato(std::string(kRegistro) + ".LIB")).size(), 2u);
+    EXPECT_TRUE(existeDato(std::string(kRegistro) + ".AJU"));
+    EXPECT_EQ(soloCon(log(), "valida-parametrico :culminado ").size(), 1u);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ std::string describe(const char* what, const std::string& path, int err) {
 }
 }  // namespace
 
-TextReader::~TextReader() { close(); }
+TextReader::~TextReader() {
+    close();
+}
 
 bool TextReader::open(const std::string& path) {
     close();
@@ -30,7 +32,8 @@ bool TextReader::open(const std::string& path) {
     }
     // stdio's own buffer would only add a copy: we read whole blocks ourselves.
     std::setvbuf(file_, nullptr, _IONBF, 0);
-    buf_.resize(kBlock);
+    // Not zeroed: clearing a fresh block costs a page fault per page before any byte is read.
+    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBlock);
     return true;
 }
 
@@ -44,8 +47,8 @@ void TextReader::close() {
 bool TextReader::fill() {
     if (eof_ || file_ == nullptr) return false;
     pos_ = 0;
-    len_ = std::fread(buf_.data(), 1, buf_.size(), file_);
-    if (len_ < buf_.size()) {
+    len_ = std::fread(buf_.get(), 1, kBlock, file_);
+    if (len_ < kBlock) {
         if (std::ferror(file_)) {
             failed_ = true;
             error_ = describe("cannot read", path_, errno);
@@ -53,8 +56,8 @@ bool TextReader::fill() {
         eof_ = true;
     }
     // Text mode treats Ctrl-Z as the end of the file.
-    if (const void* z = std::memchr(buf_.data(), kCtrlZ, len_)) {
-        len_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.data());
+    if (const void* z = std::memchr(buf_.get(), kCtrlZ, len_)) {
+        len_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.get());
         eof_ = true;
     }
     return len_ > 0;
@@ -67,7 +70,7 @@ bool TextReader::readLine(std::string& line, bool* endedWithNewline) {
     for (;;) {
         if (pos_ == len_ && !fill()) break;
         any = true;
-        const char* start = buf_.data() + pos_;
+        const char* start = buf_.get() + pos_;
         const void* nl = std::memchr(start, '\n', len_ - pos_);
         if (nl == nullptr) {
             line.append(start, len_ - pos_);
@@ -97,7 +100,9 @@ int TextReader::get() {
     return static_cast<unsigned char>(c);
 }
 
-TextWriter::~TextWriter() { close(); }
+TextWriter::~TextWriter() {
+    close();
+}
 
 bool TextWriter::open(const std::string& path, bool append) {
     close();
@@ -111,7 +116,6 @@ bool TextWriter::open(const std::string& path, bool append) {
         return false;
     }
     std::setvbuf(file_, nullptr, _IONBF, 0);
-    buf_.resize(kBlock);
     return true;
 }
 
@@ -122,7 +126,7 @@ void TextWriter::fail(const char* what) {
 
 void TextWriter::drain() {
     if (used_ == 0 || file_ == nullptr) return;
-    if (!failed_ && std::fwrite(buf_.data(), 1, used_, file_) != used_) fail("cannot write");
+    if (!failed_ && std::fwrite(buf_.get(), 1, used_, file_) != used_) fail("cannot write");
     used_ = 0;
 }
 
@@ -134,13 +138,14 @@ void TextWriter::write(std::string_view text) {
         }
         return;
     }
+    if (!buf_ && !text.empty()) buf_ = std::make_unique_for_overwrite<char[]>(kBlock);
     while (!text.empty()) {
         // Worst case every byte is an LF and doubles.
-        if (buf_.size() - used_ < 2) drain();
-        size_t room = (buf_.size() - used_) / 2;
+        if (kBlock - used_ < 2) drain();
+        size_t room = (kBlock - used_) / 2;
         size_t take = text.size() < room ? text.size() : room;
         const char* src = text.data();
-        char* dst = buf_.data() + used_;
+        char* dst = buf_.get() + used_;
         size_t i = 0;
         while (i < take) {
             const void* nl = std::memchr(src + i, '\n', take - i);
@@ -154,7 +159,7 @@ void TextWriter::write(std::string_view text) {
                 ++i;
             }
         }
-        used_ = static_cast<size_t>(dst - buf_.data());
+        used_ = static_cast<size_t>(dst - buf_.get());
         text.remove_prefix(take);
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ namespace quarn {
 // Reads a text file line by line (or character by character) in text mode.
 // Not thread-safe: one reader per thread.
 class TextReader {
-public:
+  public:
     TextReader() = default;
     ~TextReader();
     TextReader(const TextReader&) = delete;
@@ -36,11 +37,11 @@ public:
     const std::string& error() const { return error_; }
     void close();
 
-private:
+  private:
     bool fill();
 
     std::FILE* file_ = nullptr;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;  // one block, left uninitialised: it is always filled before it is read
     size_t pos_ = 0;
     size_t len_ = 0;
     bool eof_ = false;  // no more bytes will come from the file (end, 0x1A or error)
@@ -52,7 +53,7 @@ private:
 // Writes a text file in text mode through a large buffer. Every failure (open, write, flush, close)
 // is kept and reported by ok()/error(); nothing is swallowed. Not thread-safe.
 class TextWriter {
-public:
+  public:
     TextWriter() = default;
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
@@ -76,12 +77,12 @@ public:
     bool ok() const { return !failed_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     void fail(const char* what);
     void drain();
 
     std::FILE* file_ = nullptr;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;  // taken at the first write, so outputs that stay empty cost no block
     size_t used_ = 0;
     bool failed_ = false;
     std::string error_;

@@ -14,7 +14,7 @@ namespace quarn {
 // Reads a text file line by line (or character by character) in text mode.
 // Not thread-safe: one reader per thread.
 class TextReader {
-  public:
+public:
     TextReader() = default;
     ~TextReader();
     TextReader(const TextReader&) = delete;
@@ -37,7 +37,7 @@ class TextReader {
     const std::string& error() const { return error_; }
     void close();
 
-  private:
+private:
     bool fill();
 
     std::FILE* file_ = nullptr;
@@ -53,7 +53,7 @@ class TextReader {
 // Writes a text file in text mode through a large buffer. Every failure (open, write, flush, close)
 // is kept and reported by ok()/error(); nothing is swallowed. Not thread-safe.
 class TextWriter {
-  public:
+public:
     TextWriter() = default;
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
@@ -77,7 +77,7 @@ class TextWriter {
     bool ok() const { return !failed_; }
     const std::string& error() const { return error_; }
 
-  private:
+private:
     void fail(const char* what);
     void drain();
 

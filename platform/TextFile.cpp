@@ -14,9 +14,7 @@ std::string describe(const char* what, const std::string& path, int err) {
 }
 }  // namespace
 
-TextReader::~TextReader() {
-    close();
-}
+TextReader::~TextReader() { close(); }
 
 bool TextReader::open(const std::string& path) {
     close();
@@ -100,9 +98,7 @@ int TextReader::get() {
     return static_cast<unsigned char>(c);
 }
 
-TextWriter::~TextWriter() {
-    close();
-}
+TextWriter::~TextWriter() { close(); }
 
 bool TextWriter::open(const std::string& path, bool append) {
     close();

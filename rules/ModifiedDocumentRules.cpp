@@ -1,6 +1,7 @@
 // Modified-document rules (fields 29 to 32: comma-separated lists of the dates, types, series and
 // numbers of the documents a credit or debit note modifies), the project identifier (field 33) and
 // the free fields (34 and beyond).
+#include <algorithm>
 #include <string>
 
 #include "platform/CNumeros.h"
@@ -16,8 +17,14 @@ bool esTipoModificador(std::string_view tipo) {
     return tipo == "07" || tipo == "08" || tipo == "87" || tipo == "88";
 }
 
+// The number of entries Utilitario::split(lista, ',') gives. Counted before splitting, so that a huge
+// list is turned away without being split.
+size_t cantidadEntradas(std::string_view lista) {
+    return lista.empty() ? 0 : static_cast<size_t>(std::count(lista.begin(), lista.end(), ',')) + 1;
+}
+
 // The entries of a comma-separated list as views into `lista`, in a buffer reused by the thread.
-// `ranura` tells apart the lists that one rule holds at the same time.
+// `ranura` tells apart the lists that one rule holds at the same time. REQUIRES: at most kMaxEntradas.
 const std::vector<std::string_view>& entradas(std::string_view lista, int ranura) {
     thread_local std::vector<std::string_view> buffers[3];
     Utilitario::splitViews(lista, ',', buffers[ranura]);
@@ -56,9 +63,8 @@ int ValidacionDataArchivoPlano::validaFechaEmisionMod(std::string_view fechaEmis
     bool vacio = utilitario.isNullorEmptyString(fechaEmisionMod);
     if (!esTipoModificador(tipoCP)) return vacio ? 0 : 224;
     if (vacio) return 201;
-    const auto& fechas = entradas(fechaEmisionMod, 0);
-    if (fechas.size() > kMaxEntradas) return 202;
-    for (std::string_view fecha : fechas) {
+    if (cantidadEntradas(fechaEmisionMod) > kMaxEntradas) return 202;
+    for (std::string_view fecha : entradas(fechaEmisionMod, 0)) {
         int codigo = validaFechaEmisionModUni(fecha, fechaEmision, PER_PERI_TRIBUTA);
         if (codigo > 0) return codigo;
     }
@@ -82,10 +88,10 @@ int ValidacionDataArchivoPlano::validaTipoCpMod(std::string_view tipoCpMod, std:
     bool vacio = utilitario.isNullorEmptyString(tipoCpMod);
     if (!esTipoModificador(tipoCp)) return vacio ? 0 : 224;
     if (vacio) return 201;
-    const auto& tipos = entradas(tipoCpMod, 0);
-    if (tipos.size() != entradas(fechaEmisionMod, 1).size()) return 202;
-    if (tipos.size() > kMaxEntradas) return 202;
-    for (std::string_view tipo : tipos) {
+    size_t cantidad = cantidadEntradas(tipoCpMod);
+    if (cantidad != cantidadEntradas(fechaEmisionMod)) return 202;
+    if (cantidad > kMaxEntradas) return 202;
+    for (std::string_view tipo : entradas(tipoCpMod, 0)) {
         int codigo = validaTipoCpModUni(tipo, tipoCp);
         if (codigo > 0) return codigo;
     }
@@ -107,10 +113,11 @@ int ValidacionDataArchivoPlano::validaNumSerieMod(std::string_view numSerie, std
     bool vacio = utilitario.isNullorEmptyString(numSerie);
     if (!esTipoModificador(tipoCP)) return vacio ? 0 : 224;
     if (vacio) return 201;
+    size_t cantidad = cantidadEntradas(numSerie);
+    if (cantidadEntradas(tipoCPMod) != cantidad) return 202;
+    if (cantidad > kMaxEntradas) return 202;
     const auto& tipos = entradas(tipoCPMod, 0);
     const auto& series = entradas(numSerie, 1);
-    if (tipos.size() != series.size()) return 202;
-    if (series.size() > kMaxEntradas) return 202;
     for (size_t i = 0; i < series.size(); ++i) {
         int codigo = validaNumSerieModUni(series[i], tipos[i], isIncluido);
         if (codigo > 0) return codigo;
@@ -133,12 +140,13 @@ int ValidacionDataArchivoPlano::validaNumCPMod(std::string_view numCP, std::stri
                                                std::string_view numSerieMod) const {
     if (!esTipoConocido(tipoCP)) return 0;
     if (!esTipoModificador(tipoCP)) return utilitario.isNullorEmptyString(numCP) ? 0 : 224;
+    size_t cantidad = cantidadEntradas(numCP);
+    if (cantidad > kMaxEntradas) return 202;
+    // No emptiness test of its own: the list lengths decide (three empty fields pass).
+    if (cantidadEntradas(tipoCPMod) != cantidad || cantidadEntradas(numSerieMod) != cantidad) return 202;
     const auto& tipos = entradas(tipoCPMod, 0);
     const auto& numeros = entradas(numCP, 1);
     const auto& series = entradas(numSerieMod, 2);
-    if (numeros.size() > kMaxEntradas) return 202;
-    // No emptiness test of its own: the list lengths decide (three empty fields pass).
-    if (numeros.size() != tipos.size() || numeros.size() != series.size()) return 202;
     for (size_t i = 0; i < numeros.size(); ++i) {
         int codigo = validaNumCPModUni(numeros[i], tipos[i], series[i]);
         if (codigo > 0) return codigo;

@@ -51,9 +51,11 @@ public:
     // Field 7: 201 empty, 202 not 2 characters, 203 not two digits, 211 not an allowed type (the
     // narrower list when `isIncluido`), else 0. Once the form tests pass, sets *esCompro to the type's
     // position in the list in force (-1 when absent); on 201..203 leaves it unchanged.
+    // REQUIRES: `esCompro` points to the row's int, which the row check sets to -1 first.
     int validaTipoComprobante(std::string_view tipoCP, bool isIncluido, int* esCompro) const;
-    // Field 8: 0 while *esCompro is negative; else the type's series row: 201 empty and mandatory, 212
-    // wrong length, 213 no match with the row's pattern for `isIncluido`, else 0.
+    // Field 8: 0 while *esCompro (as validaTipoComprobante left it) is negative; else by the type's
+    // series row: 201 empty and mandatory, 212 wrong length, 213 no match with the row's pattern for
+    // `isIncluido`, else 0.
     int validaNumSerie(std::string_view numSerie, std::string_view tipoCP, bool isIncluido,
                        const int* esCompro) const;
     // Field 9: 0 for a type outside the allowed list or without a row; else 201 empty, 215 wrong

@@ -70,7 +70,7 @@ void GeneradorRegistro::siguiente(std::string& linea) {
     tipo_ = tipo.codigo;
     const int local = static_cast<int>(entre(1, 3));
     char texto[32];
-    if (*tipo.prefijoSerie) {
+    if (*tipo.prefijoSerie && !seriesNumericas_) {
         std::snprintf(texto, sizeof texto, "%s%03d", tipo.prefijoSerie, local);
     } else {
         std::snprintf(texto, sizeof texto, "%04d", local);
@@ -85,7 +85,7 @@ void GeneradorRegistro::siguiente(std::string& linea) {
     auto campo = [&linea](std::string_view v) { linea.append(v).push_back('|'); };
     campo(ruc_);                                    // 1 declarant
     campo("EMPRESA DEMOSTRATIVA DEL PERU S.A.C.");  // 2 name
-    std::snprintf(texto, sizeof texto, "%04d%02d00", anio_, mes_);
+    std::snprintf(texto, sizeof texto, "%04d%02d", anio_, mes_);
     campo(texto);                         // 3 period
     campo("");                            // 4 record key, filled by "enum"
     const int emision = fecha(linea, 1);  // 5 issue date

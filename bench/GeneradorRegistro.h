@@ -13,6 +13,9 @@ class GeneradorRegistro {
     // `ruc`: the declarant's 11-digit taxpayer number; `periodo`: year and month as YYYYMM.
     GeneradorRegistro(uint64_t semilla, std::string ruc, int periodo);
 
+    // From now on every series is four digits, the form a proposal file (origin 1) carries.
+    void usarSeriesNumericas() { seriesNumericas_ = true; }
+
     // Writes the next register line (without line end) into `linea`, replacing its contents.
     void siguiente(std::string& linea);
 
@@ -34,4 +37,5 @@ class GeneradorRegistro {
     int mes_;
     long long correlativo_[5][3] = {};  // last number by document type and series
     std::string tipo_, serie_, numero_;
+    bool seriesNumericas_ = false;
 };

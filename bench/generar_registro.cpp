@@ -1,10 +1,14 @@
 // generar_registro: writes a register file of seeded, realistic lines (CR LF line ends).
 //   generar_registro --salida PATH [--filas N] [--semilla S] [--ruc RUC] [--periodo YYYYMM]
+//                    [--base DB] [--series-numericas s]
+// --base also writes the matching proposal database; --series-numericas gives every voucher a series of
+// four digits, as a proposal file (origin 1) carries.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "BaseDatosPropuesta.h"
 #include "GeneradorRegistro.h"
 #include "platform/TextFile.h"
 
@@ -16,12 +20,14 @@ struct Opciones {
     unsigned long long semilla = 1;
     std::string ruc = "20100066603";
     int periodo = 202611;
+    std::string base;
+    bool seriesNumericas = false;
 };
 
 [[noreturn]] void uso(const char* motivo) {
     std::fprintf(stderr,
                  "%s\nuso: generar_registro --salida PATH [--filas N] [--semilla S] [--ruc RUC] "
-                 "[--periodo YYYYMM]\n",
+                 "[--periodo YYYYMM] [--base DB] [--series-numericas s]\n",
                  motivo);
     std::exit(2);
 }
@@ -42,6 +48,10 @@ Opciones leerOpciones(int argc, char** argv) {
             o.ruc = valor;
         } else if (std::strcmp(nombre, "--periodo") == 0) {
             o.periodo = std::atoi(valor);
+        } else if (std::strcmp(nombre, "--base") == 0) {
+            o.base = valor;
+        } else if (std::strcmp(nombre, "--series-numericas") == 0) {
+            o.seriesNumericas = std::strcmp(valor, "s") == 0;
         } else {
             uso("opcion desconocida");
         }
@@ -56,6 +66,12 @@ Opciones leerOpciones(int argc, char** argv) {
 int main(int argc, char** argv) {
     const Opciones o = leerOpciones(argc, argv);
     GeneradorRegistro generador(o.semilla, o.ruc, o.periodo);
+    if (o.seriesNumericas) generador.usarSeriesNumericas();
+    BaseDatosPropuesta base;
+    if (!o.base.empty() && !base.abrir(o.base, o.ruc, std::to_string(o.periodo))) {
+        std::fprintf(stderr, "%s: %s\n", o.base.c_str(), base.error().c_str());
+        return 1;
+    }
     quarn::TextWriter salida;
     if (!salida.open(o.salida)) {
         std::fprintf(stderr, "%s\n", salida.error().c_str());
@@ -64,11 +80,16 @@ int main(int argc, char** argv) {
     std::string linea;
     for (long long i = 0; i < o.filas; ++i) {
         generador.siguiente(linea);
+        if (!o.base.empty()) base.agregar(linea, generador.tipo(), generador.serie(), generador.numero());
         linea.push_back('\n');
         salida.write(linea);
     }
     if (!salida.close()) {
         std::fprintf(stderr, "%s\n", salida.error().c_str());
+        return 1;
+    }
+    if (!o.base.empty() && !base.cerrar()) {
+        std::fprintf(stderr, "%s: %s\n", o.base.c_str(), base.error().c_str());
         return 1;
     }
     return 0;

@@ -121,7 +121,7 @@ void GeneradorRegistro::siguiente(std::string& linea) {
     campo(dolares ? "3.752" : "");   // 28 exchange rate
     if (nota) {
         fecha(linea, 1);                          // 29 modified document's date
-        linea += "|01|F001|";                     // 30, 31
+        linea += seriesNumericas_ ? "|01|0001|" : "|01|F001|";  // 30, 31
         linea += std::to_string(entre(1, 5000));  // 32
         linea.push_back('|');
     } else {

@@ -10,7 +10,7 @@
 #include "rules/Utilitario.h"
 
 class ValidacionDataArchivoPlano {
-public:
+  public:
     ValidacionDataArchivoPlano() = default;
 
     // --- Record key and taxpayer-number check digit ---
@@ -42,7 +42,6 @@ public:
 
     Utilitario utilitario;
 
-private:
+  private:
     // --- private helpers of the rule tables ---
-
 };

@@ -24,9 +24,49 @@ class ValidacionDataArchivoPlano {
 
     // --- Rule tables and lookups ---
 
+    // Fills LISTA_COMPROBANTES_SERIE, LISTA_COMPROBANTES_NUMCP (41 document types each) and
+    // LISTA_DOC_IDENTIDAD (11 identity-document types); other rows stay empty. Writes the same texts on
+    // every call. REQUIRES: no rule runs on another thread meanwhile.
+    void asignarParametros();
+
     // --- Declarant, period and dates ---
 
+    // Field 1: 201 empty, 202 not 11 characters, 225 not `numRuc`, 203 bad check digit, else 0.
+    int validaRucDeclarante(std::string_view ruc, std::string_view numRuc) const;
+    // Field 2: 201 empty, 202 longer than 1500, else 0 (any characters); `nomEmpl` is not consulted.
+    int validaRazonSocial_NombresApellidos(std::string_view nombre, std::string_view nomEmpl) const;
+    // Field 3: 201 empty, 202 longer than 6, 204 not year and month, 205 not `perPeriTributa`, else 0.
+    int validaPeriodo(std::string_view periodo, std::string_view perPeriTributa) const;
+    // Field 5 (day/month/year): 201, 202, 206 not a date, 209 non-digit piece, 207/208 before/after the
+    // period; a type "14" voucher issued outside the period passes unless its due date is outside too.
+    int validaFechaEmision(std::string_view fechaEmision, std::string_view fechaVencimiento,
+                           std::string_view perPeriTributa, std::string_view codTipoCDP) const;
+    // Field 6: empty is 0 (201 for type "14"); 202 not 10 characters; 209 not three digit pieces; 210
+    // when a type "14" voucher issued outside the period falls due after it; else 0.
+    int validaFechaVencimiento(std::string_view fechaVencimiento, std::string_view fechaEmision,
+                               std::string_view perPeriTributa, std::string_view codTipoCDP) const;
+
     // --- Document type, series, number and final number ---
+
+    // Field 7: 201 empty, 202 not 2 characters, 203 not two digits, 211 not an allowed type (the
+    // narrower list when `isIncluido`), else 0. Once the form tests pass, sets *esCompro to the type's
+    // position in the list in force (-1 when absent); on 201..203 leaves it unchanged.
+    // REQUIRES: `esCompro` points to the row's int, which the row check sets to -1 first.
+    int validaTipoComprobante(std::string_view tipoCP, bool isIncluido, int* esCompro) const;
+    // Field 8: 0 while *esCompro (as validaTipoComprobante left it) is negative; else by the type's
+    // series row: 201 empty and mandatory, 212 wrong length, 213 no match with the row's pattern for
+    // `isIncluido`, else 0.
+    int validaNumSerie(std::string_view numSerie, std::string_view tipoCP, bool isIncluido,
+                       const int* esCompro) const;
+    // Field 9: 0 for a type outside the allowed list or without a row; else 201 empty, 215 wrong
+    // length, 216 wrong format (type "04": NUMERICO8 after a series starting with "E", else NUMERICO7;
+    // other types: digits), else 0.
+    int validaNumCP(std::string_view numCP, std::string_view numSerie, std::string_view tipoCP,
+                    bool isIncluido) const;
+    // Field 10: 0 for a type outside the allowed list; for types that take a final number 202 when
+    // longer than 20; for the others 224 when given; else 0. `mtoTotalCpTxt` changes nothing.
+    int validaNroFinal(std::string_view nroFinal, std::string_view tipoCP, bool isIncluido,
+                       std::string_view mtoTotalCpTxt) const;
 
     // --- Customer identity ---
 
@@ -81,4 +121,19 @@ class ValidacionDataArchivoPlano {
 
   private:
     // --- private helpers of the rule tables ---
+
+    // Gives tests (tests/rules/ReglasPrivadas.h) access to the helpers below.
+    friend struct ReglasPrivadas;
+
+    // The row of LISTA_DOC_IDENTIDAD for an identity-document type code, or -1.
+    int getCodigoTipoDoc(std::string_view cod) const;
+    // Whole-text match of `numSerie` (any value) against the catalogue pattern named `valor`; false
+    // when no pattern has that name.
+    bool validaExpresion(std::string_view numSerie, std::string_view valor) const;
+    // Fixed number-format test of `numero` as received: `tipoNumerico` 1 POSNEG_NUMBER, 2 NEG_NUMBER,
+    // 3 POS_NUMBER, 4 NUMBER_TC; false for other selectors and empty values. `enteros` and
+    // `decimales` are not consulted.
+    bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) const;
+    // Whole-text match of `texto` against REGEX_DECIMAL.
+    bool isNumericDecimal(std::string_view texto) const;
 };

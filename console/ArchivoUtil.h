@@ -1,0 +1,75 @@
+// The console program's line-file tools: count, cut into numbered pieces, join pieces, number a
+// register file, line lists and their sorted multiset difference and intersection.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/Logger.h"
+
+namespace quarn {
+class TextReader;
+class TextWriter;
+}  // namespace quarn
+
+// Stateless between calls; every tool runs on the calling thread. The Logger is borrowed (may be
+// null: such an instance writes no log line) and must outlive the object.
+//
+// Files go through the text-mode layer: a CR before an LF is not part of a line read, and every line
+// written ends with CR LF. An output that cannot be created or written is reported on standard error
+// and in the log; the process then ends with status -1 (cut), or the tool answers the failure to its
+// caller (number, join, difference, intersection), who must end with a non-zero status.
+class ArchivoUtil {
+  public:
+    ArchivoUtil() = default;
+    explicit ArchivoUtil(Logger* logg) : log(logg) {}
+
+    // The number of lines of `ruta`: every line end counts one, a last line without one counts one
+    // more. When the file cannot be opened: a log line and the process ends with status -1.
+    int contarFilas(const std::string& ruta);
+
+    // Cuts the non-empty lines of `rutaTxt` into the pieces `rutaTxt` + 1..n and returns n, counting
+    // empty pieces. A new piece starts at line number 1 and at every multiple of |`cantCorte`|;
+    // with `serie` each line is written as its number, "<", the line.
+    // REQUIRES: cantCorte != 0 (refused with status -1). A missing input ends the process with -1.
+    int cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie);
+
+    // Writes to `ficheroUnir` the non-empty lines of the pieces that `fichPrefijo` names with its first
+    // "[N]" replaced by 1..`cantCorte`, in order; a piece that cannot be opened is reported on standard
+    // output and skipped. Returns false, after reporting it, when the pattern has no "[N]" (nothing is
+    // written), or when the output or a piece could not be written or read.
+    [[nodiscard]] bool unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte);
+
+    // Numbers the non-empty lines of `ruta` into `ruta` + ".enu" as "<row>|<line>", field 4 replaced by
+    // the record key above 30 separators and padded to 49 separators. Returns 0 when done, 1 when `ruta`
+    // cannot be opened (the ".enu" is left empty), -1 when the ".enu" could not be written (reported).
+    int enumerarArchivoTxt(const std::string& ruta);
+
+    // Every line of `ruta` in order without its line end, empty lines kept; a final line end adds one
+    // empty text, an empty file gives one empty text. A missing file: "Error: No se encontro el
+    // archivo." on standard output and the process ends with status -1.
+    std::vector<std::string> llenarLista(const char* ruta);
+
+    // Writes the lines of `s1` that `s2` lacks (multisets, byte order) to `s3`, with progress lines on
+    // standard output. Returns false when `s3` could not be written (reported).
+    [[nodiscard]] bool diferencia(const std::string& s1, const std::string& s2, const std::string& s3);
+
+    // Writes the lines common to `s11` and `s12` (multisets, byte order) to `s13` and to `s13` + ".txt".
+    // `ticket` is not used. Returns false when an output could not be written (reported).
+    [[nodiscard]] bool interseccion(const std::string& s11, const std::string& s12, const std::string& s13,
+                                    const std::string& ticket);
+
+  private:
+    int generarCarSecuencia(std::string* text);
+    std::string getCodCar(std::string ruc, std::string tipDoc, std::string serie, std::string cod);
+    std::vector<std::string> diff(std::vector<std::string>& A, std::vector<std::string>& B);
+    std::vector<std::string> intersection(std::vector<std::string>& A, std::vector<std::string>& B);
+
+    void registrar(const std::string& texto);
+    bool cerrarSalida(quarn::TextWriter& salida, const std::string& ruta);
+    void reportarFallo(const std::string& mensaje, const std::string& detalle);
+    [[noreturn]] void falloLectura(const quarn::TextReader& entrada, const std::string& ruta);
+    bool escribirLineas(const std::vector<std::string>& lineas, const std::string& ruta);
+
+    Logger* log = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "console/ConjuntosLineas.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace quarn {
+
+namespace {
+// std::string's ordering compares through char_traits<char>, which compares bytes as unsigned values
+// (memcmp), so the default sort already gives byte order whatever the signedness of char.
+void ordenar(std::vector<std::string>& lista) {
+    std::sort(lista.begin(), lista.end());
+}
+}  // namespace
+
+std::vector<std::string> diff(std::vector<std::string>& A, std::vector<std::string>& B) {
+    ordenar(A);
+    ordenar(B);
+    std::vector<std::string> resultado;
+    std::set_difference(A.begin(), A.end(), B.begin(), B.end(), std::back_inserter(resultado));
+    return resultado;
+}
+
+std::vector<std::string> intersection(std::vector<std::string>& A, std::vector<std::string>& B) {
+    ordenar(A);
+    ordenar(B);
+    std::vector<std::string> resultado;
+    std::set_intersection(A.begin(), A.end(), B.begin(), B.end(), std::back_inserter(resultado));
+    return resultado;
+}
+
+std::string getCodCar(std::string_view ruc, std::string_view tipDoc, std::string_view serie,
+                      std::string_view cod) {
+    constexpr size_t kAnchoNumero = 10;
+    std::string clave;
+    clave.reserve(ruc.size() + tipDoc.size() + serie.size() + kAnchoNumero);
+    clave.append(ruc).append(tipDoc).append(serie);
+    if (cod.size() >= kAnchoNumero) {
+        clave.append(cod.substr(cod.size() - kAnchoNumero));
+    } else {
+        clave.append(kAnchoNumero - cod.size(), '0').append(cod);
+    }
+    return clave;
+}
+
+}  // namespace quarn

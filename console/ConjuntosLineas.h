@@ -1,0 +1,33 @@
+// Routines shared by the console program and the JNI library: the sorted multiset difference and
+// intersection of two line lists, and the plain record key. They depend on the standard library only
+// (target quarn_lineas, position-independent, hidden visibility), so the shared library can link them.
+//
+//   std::vector<std::string> quarn::diff(std::vector<std::string>& A, std::vector<std::string>& B);
+//   std::vector<std::string> quarn::intersection(std::vector<std::string>& A, std::vector<std::string>& B);
+//   std::string quarn::getCodCar(std::string_view ruc, std::string_view tipDoc, std::string_view serie,
+//                                std::string_view cod);
+//
+// Thread-safe: no state; distinct lists may be handled by distinct threads at the same time.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarn {
+
+// Sorts `A` and `B` in place in ascending byte order (bytes compared as unsigned values, a prefix
+// first) and returns A minus B as multisets: a line held m times in A and n times in B appears
+// m - n times when m > n, else not at all. The result is sorted and its texts are copies from A.
+std::vector<std::string> diff(std::vector<std::string>& A, std::vector<std::string>& B);
+
+// Sorts `A` and `B` in place as diff does and returns their multiset intersection: a line held m
+// times in A and n times in B appears min(m, n) times. The result is sorted; its texts are copies from A.
+std::vector<std::string> intersection(std::vector<std::string>& A, std::vector<std::string>& B);
+
+// The plain record key: `ruc` + `tipDoc` + `serie` taken unchanged, then the last 10 characters of
+// "0000000000" + `cod`. 27 characters only when the first three parts have 11, 2 and 4.
+std::string getCodCar(std::string_view ruc, std::string_view tipDoc, std::string_view serie,
+                      std::string_view cod);
+
+}  // namespace quarn

@@ -1,0 +1,38 @@
+// The console program's monthly log: one line per call, "%m-%d-%Y %X" local time, "|", the text.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/TextFile.h"
+
+// One Logger per process, shared by every thread: each debug call writes its whole line and flushes
+// it under the Logger's mutex, so lines never interleave.
+class Logger {
+  public:
+    // Opens `archivo` for appending in text mode (created when missing). A failed open is not reported
+    // here: it ends the process at the first debug call.
+    explicit Logger(const std::string& archivo);
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+    // Writes the time stamp, "|", `texto` and a line end, then flushes. When the file could not be
+    // opened or an earlier write failed, prints "Error al abrir " + the path on standard error and
+    // ends the process with status 1.
+    void debug(std::string_view texto);
+
+  private:
+    std::string nomArchLog;
+    bool estado;
+    quarn::TextWriter descriptor;
+    std::mutex mutex_;
+};
+
+// The current local year and month as "%Y%m" (six digits, e.g. 202612).
+std::string getPeriodoCalendar();
+
+// The log path: "../../logs/appQuarnC_" + period + ".log" with the native separator, after creating
+// that folder (one level) and probing the file for appending; when the probe fails, a warning on
+// standard error and "./appQuarnC_" + period + ".log" (not probed).
+std::string getLogFilePath();

@@ -1,0 +1,25 @@
+// What the console program needs of the operating system beyond text files: the native path
+// separator, one-level directory creation and an immediate exit with a status.
+#pragma once
+
+#include <string>
+
+namespace quarn {
+
+// The separator of native paths ("\" on Windows, "/" elsewhere).
+#ifdef _WIN32
+inline constexpr char kSeparadorRuta = '\\';
+#else
+inline constexpr char kSeparadorRuta = '/';
+#endif
+
+// Creates the directory `ruta` (one level). The result is not reported: an existing directory is fine
+// and any other failure shows when a file inside it is opened.
+void crearDirectorio(const std::string& ruta);
+
+// Flushes standard output and standard error and ends the process at once with `estado`; -1 is what
+// the platform makes of it (255 on Linux). Destructors do not run, so objects other threads still use
+// are left alone: callers flush their own files first.
+[[noreturn]] void terminarProceso(int estado);
+
+}  // namespace quarn

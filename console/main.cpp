@@ -1,0 +1,51 @@
+// appQuarnC: opens the monthly log, then runs the functionality named by the first argument.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console/ArchivoUtil.h"
+#include "console/Funcionalidades.h"
+#include "console/Logger.h"
+
+namespace {
+
+struct Funcionalidad {
+    const char* nombre;
+    Resultado (*ejecutar)(const Contexto&);
+};
+
+// Compared whole and case-sensitive, in this order; the first equal name runs.
+constexpr Funcionalidad kFuncionalidades[] = {
+    {"wc", ejecutarWc},
+    {"split", ejecutarSplit},
+    {"join", ejecutarJoin},
+    {"enum", ejecutarEnum},
+    {"diff", ejecutarDiff},
+    {"intersec", ejecutarIntersec},
+    {"valida-parametrico", ejecutarValidaParametrico},
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string rutaLog = getLogFilePath();
+    Logger log(rutaLog);
+    log.debug("=============Inicia el programa appQuarnC NEW===============");
+    log.debug("  Cantidad de Parametros " + std::to_string(argc));
+    ArchivoUtil archivoUtil(&log);
+    if (argc <= 1) {
+        std::fputs("Ingrese nombre de la funcionalidad \n", stderr);
+        return 1;
+    }
+    const std::string funcion = argv[1];
+    log.debug("La funcionalida a ejecutar: " + funcion);
+    const std::vector<std::string> argumentos(argv + 2, argv + argc);
+    const Contexto ctx{log, archivoUtil, argumentos};
+    for (const Funcionalidad& f : kFuncionalidades) {
+        if (funcion != f.nombre) continue;
+        if (const Resultado r = f.ejecutar(ctx)) return *r;
+        break;
+    }
+    log.debug("=============Finaliza programa appQuarnC===============");
+    return 0;
+}

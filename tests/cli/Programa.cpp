@@ -1,0 +1,94 @@
+#include "Programa.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+
+#include "rules/Regex.h"
+
+namespace fs = std::filesystem;
+
+const char* const kCierreLog = "=============Finaliza programa appQuarnC===============";
+
+std::vector<std::string> inicioLog(int argc, const std::string& nombre) {
+    return {"=============Inicia el programa appQuarnC NEW===============",
+            "  Cantidad de Parametros " + std::to_string(argc), "La funcionalida a ejecutar: " + nombre};
+}
+
+void Cli::SetUp() {
+    trabajo_ = raiz.path() / "x" / "y";
+    fs::create_directories(trabajo_);
+    fs::create_directory(raiz.path() / "logs");
+}
+
+Salida Cli::ejecutar(const std::vector<std::string>& args) const {
+    const std::string rutaOut = (raiz.path() / "stdout").string();
+    const std::string rutaErr = (raiz.path() / "stderr").string();
+    std::vector<std::string> todos = {QUARN_APPQUARNC};
+    todos.insert(todos.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : todos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        int out = open(rutaOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(rutaErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(trabajo_.c_str()) != 0)
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Salida s;
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally";
+    s.estado = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    s.out = TempDir::readBytes(rutaOut);
+    s.err = TempDir::readBytes(rutaErr);
+    return s;
+}
+
+std::string Cli::escribir(const std::string& nombre, const std::string& bytes) const {
+    std::ofstream salida(trabajo_ / nombre, std::ios::binary);
+    salida << bytes;
+    return nombre;
+}
+
+std::string Cli::leer(const std::string& nombre) const {
+    return TempDir::readBytes((trabajo_ / nombre).string());
+}
+
+bool Cli::existe(const std::string& nombre) const {
+    return fs::exists(trabajo_ / nombre);
+}
+
+std::string Cli::nombreLog() {
+    std::time_t ahora = std::time(nullptr);
+    std::tm partes{};
+    localtime_r(&ahora, &partes);
+    char periodo[16];
+    std::strftime(periodo, sizeof periodo, "%Y%m", &partes);
+    return std::string("appQuarnC_") + periodo + ".log";
+}
+
+std::vector<std::string> Cli::lineasLog(const fs::path& ruta) {
+    static const quarn::Regex kMarca("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    const std::string bytes = TempDir::readBytes(ruta.string());
+    EXPECT_TRUE(fs::exists(ruta)) << ruta;
+    std::vector<std::string> textos;
+    size_t desde = 0;
+    while (desde < bytes.size()) {
+        size_t fin = bytes.find("\r\n", desde);
+        EXPECT_NE(fin, std::string::npos) << "log line without CR LF: " << bytes.substr(desde);
+        if (fin == std::string::npos) break;
+        const std::string linea = bytes.substr(desde, fin - desde);
+        EXPECT_TRUE(linea.size() >= 20 && kMarca.matches(linea.substr(0, 19)) && linea[19] == '|') << linea;
+        textos.push_back(linea.size() >= 20 ? linea.substr(20) : linea);
+        desde = fin + 2;
+    }
+    return textos;
+}

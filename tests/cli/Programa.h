@@ -1,0 +1,53 @@
+// Runs the built appQuarnC in a fresh folder two levels below a folder that holds logs/, and reads
+// back what it printed, the status it ended with, the files it wrote and its log lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+
+// What one run of the program left on its standard streams and as its exit status (0..255).
+struct Salida {
+    std::string out;
+    std::string err;
+    int estado = -1;
+};
+
+// Fixture: `raiz` holds logs/ and the working folder x/y, where the program runs.
+class Cli : public ::testing::Test {
+  protected:
+    void SetUp() override;
+
+    // Runs appQuarnC with `args` (after the program name) in the working folder.
+    Salida ejecutar(const std::vector<std::string>& args) const;
+
+    // Writes `bytes` exactly to `nombre` in the working folder and returns `nombre`.
+    std::string escribir(const std::string& nombre, const std::string& bytes) const;
+    // The exact bytes of `nombre` in the working folder.
+    std::string leer(const std::string& nombre) const;
+    bool existe(const std::string& nombre) const;
+    std::filesystem::path trabajo() const { return trabajo_; }
+
+    // The log's file name for the current month.
+    static std::string nombreLog();
+    // The texts of the log lines in `ruta` (after the time stamp and "|"); checks that every line has
+    // the time stamp's shape and ends with CR LF.
+    static std::vector<std::string> lineasLog(const std::filesystem::path& ruta);
+    // The log lines of the usual log, ../../logs/appQuarnC_YYYYMM.log.
+    std::vector<std::string> log() const { return lineasLog(raiz.path() / "logs" / nombreLog()); }
+    // Removes the log so that the next run's lines stand alone.
+    void borrarLog() const { std::filesystem::remove(raiz.path() / "logs" / nombreLog()); }
+
+    TempDir raiz;
+
+  private:
+    std::filesystem::path trabajo_;
+};
+
+// The log lines of a run with the functionality `nombre` and `argc` arguments up to its own lines.
+std::vector<std::string> inicioLog(int argc, const std::string& nombre);
+extern const char* const kCierreLog;

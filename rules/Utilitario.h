@@ -8,7 +8,7 @@
 
 // Stateless; any number of threads may call any operation at the same time.
 class Utilitario {
-public:
+  public:
     Utilitario() = default;
 
     // Pieces of `str` between occurrences of `pattern`, empty pieces kept; an empty `str` gives none.
@@ -40,6 +40,6 @@ public:
     // library's own date test.
     static bool esCorrecta(unsigned d, unsigned m, int a);
 
-private:
+  private:
     static bool esBisiesto(int a);
 };

@@ -1,5 +1,6 @@
 #include "jni/UtilitariosJni.h"
 
+#include "jni/TablasReglas.h"
 #include "platform/CNumeros.h"
 #include "rules/Utilitario.h"
 
@@ -43,6 +44,20 @@ bool esDocumentoValido(const char* numDocumento) {
     int r = 11 - suma % 11;
     if (r > 9) r -= 10;
     return r == valorDigito(numDocumento[10]);
+}
+
+int anioMes(std::string_view fecha) {
+    std::vector<std::string_view> partes;
+    splitVistas(fecha, '-', partes);
+    std::string juntos(partes[0]);
+    if (partes.size() > 1) juntos += partes[1];
+    return quarn::cAtoi(juntos);
+}
+
+float leerMonto(std::string_view texto) {
+    static const Utilitario utilitario;
+    if (!utilitario.validarDecimales(12, 2, texto, NUM_POSNEG)) return 0.0f;
+    return static_cast<float>(quarn::cAtof(texto));
 }
 
 }  // namespace validadorquarn

@@ -22,4 +22,13 @@ bool esFechaValida(const char* fecha);
 // any character that is not a digit counts 0. False for a text of fewer than 11 characters.
 bool esDocumentoValido(const char* numDocumento);
 
+// The year-month number of a YYYY-MM-DD date: its first two "-"-separated pieces joined, read as atoi
+// reads them ("2023-03-15" gives 202303). A missing piece counts as the empty text.
+int anioMes(std::string_view fecha);
+
+// An amount field read as a number: atof of `texto` (in the "C" locale) when it is a signed amount
+// (an optional minus sign, 1 to 12 digits, optionally "." and 1 or 2 digits), otherwise 0; held in
+// single precision, as the amount rules compare it.
+float leerMonto(std::string_view texto);
+
 }  // namespace validadorquarn

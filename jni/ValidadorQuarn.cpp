@@ -60,7 +60,7 @@ JNIEXPORT jint JNICALL QUARN_JNI_METODO(contarFilas)(JNIEnv* env, jobject, jstri
 JNIEXPORT void JNICALL QUARN_JNI_METODO(diff)(JNIEnv* env, jobject, jstring s1, jstring s2, jstring s3) {
     protegido("diff", [&] {
         CadenaJni a(env, s1), b(env, s2), salida(env, s3);
-        argumentosRecibidos("diff", a, b, salida);
+        if (argumentosRecibidos("diff", a, b, salida)) diff(a.str(), b.str(), salida.str());
     });
 }
 
@@ -68,7 +68,9 @@ JNIEXPORT void JNICALL QUARN_JNI_METODO(interseccion)(JNIEnv* env, jobject, jstr
                                                       jstring s13, jstring ticket) {
     protegido("interseccion", [&] {
         CadenaJni a(env, s11), b(env, s12), salida(env, s13), t(env, ticket);
-        argumentosRecibidos("interseccion", a, b, salida, t);
+        if (argumentosRecibidos("interseccion", a, b, salida, t)) {
+            interseccion(a.str(), b.str(), salida.str(), t.str());
+        }
     });
 }
 
@@ -76,7 +78,9 @@ JNIEXPORT void JNICALL QUARN_JNI_METODO(compararArchivos)(JNIEnv* env, jobject, 
                                                           jstring s3, jstring s4) {
     protegido("compararArchivos", [&] {
         CadenaJni a(env, s1), b(env, s2), c(env, s3), d(env, s4);
-        argumentosRecibidos("compararArchivos", a, b, c, d);
+        if (argumentosRecibidos("compararArchivos", a, b, c, d)) {
+            compararArchivos(a.str(), b.str(), c.str(), d.str());
+        }
     });
 }
 

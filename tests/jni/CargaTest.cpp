@@ -4,7 +4,7 @@
 
 using namespace validadorquarn;
 
-TEST(Carga, TablesEmptyAndNoTicket) {
+TEST(JniCarga, TablesEmptyAndNoTicket) {
     for (int i = 0; i < FILAS_TABLA; ++i) {
         EXPECT_EQ(LISTA_COMPROBANTES_SERIE[i], "") << i;
         EXPECT_EQ(LISTA_COMPROBANTES_NUMCP[i], "") << i;

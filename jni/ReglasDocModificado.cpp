@@ -1,9 +1,9 @@
 #include "jni/ReglasDocModificado.h"
 
 #include <string_view>
-#include <vector>
 
 #include "jni/NumerosFecha.h"
+#include "jni/ReglasTabla.h"
 #include "jni/TablasReglas.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
@@ -16,50 +16,6 @@ namespace {
 // The notes: credit and debit notes, whose modified document fields 29 to 32 describe.
 bool esNota(const std::string& tipoCP) {
     return tipoCP == "07" || tipoCP == "08" || tipoCP == "87" || tipoCP == "88";
-}
-
-// What a value makes of a series or number rule row of the modified type.
-enum class Resultado { ok, faltaObligatorio, longitud, patron };
-
-// Applies the rule row `fila` (obligatorio;longitud;longitudFija;...) to `valor`, matching the pattern
-// of column `columnaPatron` (from 0). A row with too few columns (a type without rules) accepts anything.
-Resultado aplicaFilaRegla(const std::string& fila, std::string_view valor, size_t columnaPatron,
-                          const std::string* maximo) {
-    std::vector<std::string> col = split(fila, ';');
-    if (col.size() <= columnaPatron) return Resultado::ok;
-    const bool vacio = Utilitario::isNullorEmptyString(valor);
-    if (col[0] == "false" && vacio) return Resultado::ok;
-    if (col[0] == "true" && vacio) return Resultado::faltaObligatorio;
-    const auto longitud = static_cast<size_t>(quarn::cAtoi(col[1]));
-    if (col[2] == "true" ? valor.size() != longitud : valor.size() > longitud) return Resultado::longitud;
-    std::string patron = col[columnaPatron];
-    if (maximo != nullptr) {
-        for (size_t pos; (pos = patron.find("[MAXIMO]")) != std::string::npos;)
-            patron.replace(pos, 8, *maximo);
-    }
-    return coincidePatron(patron, valor) ? Resultado::ok : Resultado::patron;
-}
-
-// The code of a modified document's series or number: 201 missing, 202 length, `codPatron` pattern.
-int codigo(Resultado r, int codPatron) {
-    switch (r) {
-        case Resultado::ok:
-            return 0;
-        case Resultado::faltaObligatorio:
-            return 201;
-        case Resultado::longitud:
-            return 202;
-        case Resultado::patron:
-            return codPatron;
-    }
-    return 0;
-}
-
-// The row of `tabla` for the type `tipo`, read with atoi; out of the table's range reads as empty.
-const std::string& filaDeTipo(const std::string (&tabla)[100], const std::string& tipo) {
-    static const std::string vacia;
-    const int indice = quarn::cAtoi(tipo);
-    return indice >= 0 && indice < 100 ? tabla[indice] : vacia;
 }
 
 }  // namespace
@@ -96,7 +52,7 @@ int validaNumSerieMod(const char* numSerie, const std::string& tipoCP, const std
     const std::string_view serie(numSerie);
     if (!esNota(tipoCP)) return Utilitario::isNullorEmptyString(serie) ? 0 : 202;
     if (!enLista(LISTA_COMPROBANTES, tipoCPMod)) return 201;
-    return codigo(aplicaFilaRegla(filaDeTipo(LISTA_COMPROBANTES_SERIE, tipoCPMod), serie, 4, nullptr), 213);
+    return aplicarReglaSerie(serie, tipoCPMod, CodigosRegla{202, 213});
 }
 
 int validaNumCPMod(const char* numCP, const std::string& tipoCP, const std::string& tipoCPMod,
@@ -105,11 +61,7 @@ int validaNumCPMod(const char* numCP, const std::string& tipoCP, const std::stri
     const std::string_view numero(numCP);
     if (!esNota(tipoCP)) return Utilitario::isNullorEmptyString(numero) ? 0 : 202;
     if (!enLista(LISTA_COMPROBANTES, tipoCPMod)) return 201;
-    // A purchase settlement's number has eight digits under the series "E001", seven under any other.
-    static const std::string ocho = "8", siete = "7";
-    const std::string* maximo = nullptr;
-    if (tipoCPMod == COD_CP_LIQUIDACION_COMPRAS) maximo = numSerieMod == "E001" ? &ocho : &siete;
-    return codigo(aplicaFilaRegla(filaDeTipo(LISTA_COMPROBANTES_NUMCP, tipoCPMod), numero, 3, maximo), 203);
+    return aplicarReglaNumero(numero, numSerieMod, tipoCPMod, CodigosRegla{202, 203});
 }
 
 int validaIdProyecto(const std::string& idProyecto) {

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "jni/NumerosFecha.h"
 #include "jni/TablasReglas.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"

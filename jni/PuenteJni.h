@@ -13,12 +13,15 @@
 namespace validadorquarn {
 
 // A Java string argument's modified UTF-8 bytes, taken with GetStringUTFChars and handed back with
-// ReleaseStringUTFChars when the object is destroyed. ok() is false for a null reference (or when the
-// JVM could not provide the bytes); then the method must not go on.
+// ReleaseStringUTFChars when the object is destroyed. ok() is false for a null reference, or when the
+// JVM could not provide the bytes (it then has an exception pending, and no further JNI call is made);
+// the method must not go on.
 class CadenaJni {
   public:
     CadenaJni(JNIEnv* env, jstring s)
-        : env_(env), s_(s), chars_(s != nullptr ? env->GetStringUTFChars(s, nullptr) : nullptr) {}
+        : env_(env),
+          s_(s),
+          chars_(s != nullptr && !env->ExceptionCheck() ? env->GetStringUTFChars(s, nullptr) : nullptr) {}
     ~CadenaJni() {
         if (chars_ != nullptr) env_->ReleaseStringUTFChars(s_, chars_);
     }

@@ -45,6 +45,7 @@ JNIEXPORT jobjectArray JNICALL QUARN_JNI_METODO(cortarArchivo)(JNIEnv* env, jobj
                 partes = cortarArchivo(carpeta.str(), nombre.str(), cantCorte);
             }
         }
+        if (env->ExceptionCheck()) return nullptr;  // the JVM ran out of memory for an argument
         return arregloDeCadenas(env, partes);
     });
 }

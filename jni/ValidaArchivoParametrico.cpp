@@ -1,6 +1,7 @@
 // The native validation method of ValidadorQuarn: converts its seven arguments and runs the
 // library's validation of a register file.
 #include "jni/PuenteJni.h"
+#include "jni/ValidacionArchivo.h"
 #include "jni/ValidadorQuarn.h"
 
 using namespace validadorquarn;
@@ -16,6 +17,7 @@ extern "C" JNIEXPORT void JNICALL QUARN_JNI_METODO(validaArchivoParametrico)(
                                  tasa)) {
             return;
         }
-        // The validation run itself is not built yet: the method takes its arguments and returns.
+        validaArchivoParametrico(carpeta.str(), nombre.str(), ruc.str(), empleador.str(), periodo.str(),
+                                 moneda.str(), tasa.str());
     });
 }

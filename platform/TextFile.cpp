@@ -6,7 +6,6 @@
 namespace quarn {
 
 namespace {
-constexpr size_t kBlock = 1 << 20;
 constexpr char kCtrlZ = 0x1A;
 
 std::string describe(const char* what, const std::string& path, int err) {
@@ -14,7 +13,9 @@ std::string describe(const char* what, const std::string& path, int err) {
 }
 }  // namespace
 
-TextReader::~TextReader() { close(); }
+TextReader::~TextReader() {
+    close();
+}
 
 bool TextReader::open(const std::string& path) {
     close();
@@ -31,7 +32,7 @@ bool TextReader::open(const std::string& path) {
     // stdio's own buffer would only add a copy: we read whole blocks ourselves.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     // Not zeroed: clearing a fresh block costs a page fault per page before any byte is read.
-    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBlock);
+    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(block_);
     return true;
 }
 
@@ -45,8 +46,8 @@ void TextReader::close() {
 bool TextReader::fill() {
     if (eof_ || file_ == nullptr) return false;
     pos_ = 0;
-    len_ = std::fread(buf_.get(), 1, kBlock, file_);
-    if (len_ < kBlock) {
+    len_ = std::fread(buf_.get(), 1, block_, file_);
+    if (len_ < block_) {
         if (std::ferror(file_)) {
             failed_ = true;
             error_ = describe("cannot read", path_, errno);
@@ -98,7 +99,9 @@ int TextReader::get() {
     return static_cast<unsigned char>(c);
 }
 
-TextWriter::~TextWriter() { close(); }
+TextWriter::~TextWriter() {
+    close();
+}
 
 bool TextWriter::open(const std::string& path, bool append) {
     close();
@@ -134,11 +137,11 @@ void TextWriter::write(std::string_view text) {
         }
         return;
     }
-    if (!buf_ && !text.empty()) buf_ = std::make_unique_for_overwrite<char[]>(kBlock);
+    if (!buf_ && !text.empty()) buf_ = std::make_unique_for_overwrite<char[]>(block_);
     while (!text.empty()) {
         // Worst case every byte is an LF and doubles.
-        if (kBlock - used_ < 2) drain();
-        size_t room = (kBlock - used_) / 2;
+        if (block_ - used_ < 2) drain();
+        size_t room = (block_ - used_) / 2;
         size_t take = text.size() < room ? text.size() : room;
         const char* src = text.data();
         char* dst = buf_.get() + used_;

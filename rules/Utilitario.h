@@ -8,7 +8,7 @@
 
 // Stateless; any number of threads may call any operation at the same time.
 class Utilitario {
-public:
+  public:
     Utilitario() = default;
 
     // Pieces of `str` between occurrences of `pattern`, empty pieces kept; an empty `str` gives none.
@@ -36,7 +36,10 @@ public:
     // digits, with the sign required by `tipoNumerico` (1 optional minus, 2 minus, 3 none).
     bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) const;
 
-private:
-    static bool esBisiesto(int a);
+    // True when day `d` of month `m` of year `a` exists (year 0 never does). Shared with the JNI
+    // library's own date test.
     static bool esCorrecta(unsigned d, unsigned m, int a);
+
+  private:
+    static bool esBisiesto(int a);
 };

@@ -10,7 +10,7 @@
 #include "rules/Utilitario.h"
 
 class ValidacionDataArchivoPlano {
-public:
+  public:
     ValidacionDataArchivoPlano() = default;
 
     // --- Record key and taxpayer-number check digit ---
@@ -239,7 +239,7 @@ public:
 
     Utilitario utilitario;
 
-private:
+  private:
     // --- private helpers of the rule tables ---
 
     // Gives tests (tests/rules/ReglasPrivadas.h) access to the helpers below.

@@ -7,6 +7,8 @@ packages=(build-essential cmake pkg-config libsqlite3-dev sqlite3 libpcre2-dev l
 if ! command -v javac >/dev/null 2>&1; then
     packages+=(default-jdk-headless)
 fi
+# The Java tests also run the library under a Spanish host locale, generated with locale-gen.
+packages+=(locales)
 # clang and its runtime are only needed for fuzzing builds.
 if [ "${QUARN_FUZZ:-0}" = "1" ]; then
     packages+=(clang libclang-rt-14-dev)

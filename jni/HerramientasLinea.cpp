@@ -1,0 +1,200 @@
+#include "jni/HerramientasLinea.h"
+
+#include <string_view>
+
+#include "console/ConjuntosLineas.h"
+#include "jni/SalidaEstandar.h"
+#include "jni/TablasReglas.h"
+#include "jni/UtilitariosJni.h"
+#include "platform/TextFile.h"
+
+namespace validadorquarn {
+
+namespace {
+
+// An output file of the set tools. A file that cannot be created or written is reported on standard
+// error and nothing more is written to it; the tool goes on with its other output.
+class Salida {
+  public:
+    explicit Salida(const std::string& ruta) {
+        if (!archivo_.open(ruta)) reportarError({archivo_.error()});
+    }
+    void escribir(std::string_view texto) {
+        if (archivo_.isOpen()) archivo_.write(texto);
+    }
+    // Each text followed by a line end, after `prefijo`.
+    void escribirLineas(const std::vector<std::string>& lineas, std::string_view prefijo = {}) {
+        for (const std::string& l : lineas) {
+            escribir(prefijo);
+            escribir(l);
+            escribir("\n");
+        }
+    }
+    void cerrar() {
+        if (archivo_.isOpen() && !archivo_.close()) reportarError({archivo_.error()});
+    }
+
+  private:
+    quarn::TextWriter archivo_;
+};
+
+}  // namespace
+
+std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std::string& archivo,
+                                       int cantCorte) {
+    std::vector<std::string> partes;
+    if (cantCorte <= 0) return partes;  // no part could hold a line
+    const std::string base = rutaCarpeta + archivo;
+    quarn::TextWriter parte;
+    auto abrirSiguiente = [&] {
+        partes.push_back(base + "." + std::to_string(partes.size() + 1));
+        if (parte.open(partes.back())) return true;
+        reportarError({parte.error()});
+        return false;
+    };
+    auto cerrar = [&] {
+        if (parte.close()) return true;
+        reportarError({parte.error()});
+        return false;
+    };
+    // Part 1 exists before the input is opened, even when the input turns out to be missing.
+    if (!abrirSiguiente()) return {};
+    quarn::TextReader entrada;
+    if (!entrada.open(base)) {
+        imprimirArchivoNoEncontrado();
+        cerrar();
+        return {};
+    }
+    std::string linea;
+    bool conSalto = false;
+    long long copiadas = 0;
+    while (entrada.readLine(linea, &conSalto)) {
+        parte.write(linea);
+        if (conSalto) parte.write("\n");
+        // A full part is closed at once, so an input that fills its last part ends with an empty one.
+        if (++copiadas % cantCorte == 0 && !(cerrar() && abrirSiguiente())) return {};
+    }
+    if (entrada.failed()) {
+        reportarError({entrada.error()});
+        cerrar();
+        return {};
+    }
+    if (!cerrar()) return {};
+    return partes;
+}
+
+int contarFilas(const std::string& ruta) {
+    quarn::TextReader entrada;
+    if (!entrada.open(ruta)) {
+        imprimirArchivoNoEncontrado();
+        return -1;
+    }
+    std::string linea;
+    int filas = 0;
+    while (entrada.readLine(linea)) ++filas;
+    if (entrada.failed()) {
+        reportarError({entrada.error()});
+        return -1;
+    }
+    imprimir("Numero de Lineas en " + ruta + ": " + std::to_string(filas) + "\n");
+    return filas;
+}
+
+std::vector<std::string> llenarLista(const char* ruta) {
+    std::vector<std::string> lista;
+    quarn::TextReader entrada;
+    if (!entrada.open(ruta)) {
+        imprimirArchivoNoEncontrado();
+        return lista;
+    }
+    std::string linea;
+    bool conSalto = false;
+    // Only text closed by a line feed is an element: what follows the last one is left out.
+    while (entrada.readLine(linea, &conSalto)) {
+        if (conSalto) lista.push_back(std::move(linea));
+    }
+    if (entrada.failed()) reportarError({entrada.error()});
+    imprimirNumeroLineas(static_cast<long long>(lista.size()));
+    return lista;
+}
+
+void diff(const std::string& s1, const std::string& s2, const std::string& s3) {
+    std::vector<std::string> a = llenarLista(s1.c_str());
+    std::vector<std::string> b = llenarLista(s2.c_str());
+    const std::vector<std::string> resta = quarn::diff(a, b);
+    Salida salida(s3);
+    salida.escribirLineas(resta);
+    salida.cerrar();
+}
+
+std::string lineaComparacionCorta(std::string_view linea, long long numero) {
+    thread_local std::vector<std::string_view> campos;
+    splitVistas(linea, '|', campos);
+    // Field n of the common line, counted from 1; one it lacks is the empty text.
+    auto campo = [&](size_t n) { return n <= campos.size() ? campos[n - 1] : std::string_view{}; };
+    std::string s;
+    s.reserve(linea.size() + 64);
+    auto agregar = [&s](std::string_view valor) {
+        s += valor;
+        s += '|';
+    };
+    agregar(campo(1));
+    agregar(campo(3));
+    agregar(quarn::getCodCar(campo(1), campo(7), campo(8), campo(9)));
+    agregar(NUM_TICKET);
+    agregar(std::to_string(numero));
+    agregar(campo(2));
+    agregar(campo(7));
+    agregar(campo(8));
+    agregar(campo(9));
+    agregar(campo(5));
+    agregar(campo(6));
+    for (size_t n = 10; n <= 27; ++n) agregar(campo(n));
+    agregar(campo(28).empty() ? std::string_view("0") : campo(28));
+    s += campo(33);
+    s += "|1|0|0||0||0|";
+    return s;
+}
+
+void interseccion(const std::string& s11, const std::string& s12, const std::string& s13,
+                  const std::string& ticket) {
+    const std::string rutaTxt = s13 + ".txt";
+    NUM_TICKET = ticket;  // before anything is read, and kept after the call
+    std::vector<std::string> a = llenarLista(s11.c_str());
+    std::vector<std::string> b = llenarLista(s12.c_str());
+    const std::vector<std::string> comunes = quarn::intersection(a, b);
+    Salida cortas(s13);
+    Salida planas(rutaTxt);
+    long long numero = 1;
+    for (const std::string& linea : comunes) {
+        planas.escribir(linea);
+        planas.escribir("\n");
+        cortas.escribir(lineaComparacionCorta(linea, numero));
+        cortas.escribir("\n");
+        ++numero;
+    }
+    planas.cerrar();
+    cortas.cerrar();
+}
+
+void compararArchivos(const std::string& s1, const std::string& s2, const std::string& s3,
+                      const std::string& s4) {
+    imprimir("s1" + s1 + "\ns2" + s2 + "\ns3" + s3 + "\ns4" + s4 + "\n");
+    std::vector<std::string> a = llenarLista(s1.c_str());
+    std::vector<std::string> b = llenarLista(s2.c_str());
+    const std::vector<std::string> soloA = quarn::diff(a, b);
+    const std::vector<std::string> soloB = quarn::diff(b, a);
+    const std::vector<std::string> comunes = quarn::intersection(a, b);
+    imprimir("finalizado");
+    Salida diferencias(s3);
+    Salida iguales(s4);
+    imprimir("\nInicia Proceso de comparacion: ");
+    diferencias.escribirLineas(soloA, "-");
+    diferencias.escribirLineas(soloB, "+");
+    iguales.escribirLineas(comunes);
+    imprimir("finalizado");
+    diferencias.cerrar();
+    iguales.cerrar();
+}
+
+}  // namespace validadorquarn

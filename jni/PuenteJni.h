@@ -1,0 +1,74 @@
+// Helpers of the thin JNI bridge: string arguments held for the length of a call, and a guard that
+// keeps C++ exceptions from crossing into the JVM.
+#pragma once
+
+#include <jni.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "jni/SalidaEstandar.h"
+
+namespace validadorquarn {
+
+// A Java string argument's modified UTF-8 bytes, taken with GetStringUTFChars and handed back with
+// ReleaseStringUTFChars when the object is destroyed. ok() is false for a null reference, or when the
+// JVM could not provide the bytes (it then has an exception pending, and no further JNI call is made);
+// the method must not go on.
+class CadenaJni {
+  public:
+    CadenaJni(JNIEnv* env, jstring s)
+        : env_(env),
+          s_(s),
+          chars_(s != nullptr && !env->ExceptionCheck() ? env->GetStringUTFChars(s, nullptr) : nullptr) {}
+    ~CadenaJni() {
+        if (chars_ != nullptr) env_->ReleaseStringUTFChars(s_, chars_);
+    }
+    CadenaJni(const CadenaJni&) = delete;
+    CadenaJni& operator=(const CadenaJni&) = delete;
+
+    bool ok() const { return chars_ != nullptr; }
+    const char* c_str() const { return chars_ != nullptr ? chars_ : ""; }
+    std::string str() const { return c_str(); }
+
+  private:
+    JNIEnv* env_;
+    jstring s_;
+    const char* chars_;
+};
+
+// True when every argument was received; otherwise reports the call on standard error.
+template <typename... Cadenas>
+bool argumentosRecibidos(std::string_view metodo, const Cadenas&... cadenas) {
+    if ((cadenas.ok() && ...)) return true;
+    reportarError({metodo, ": argumento de texto nulo"});
+    return false;
+}
+
+// Runs `cuerpo` and returns its result; an exception (say, out of memory) is reported on standard
+// error and gives `siFalla`, since it must never unwind into the JVM. Standard output is flushed.
+template <typename R, typename F>
+R protegido(std::string_view metodo, R siFalla, F cuerpo) noexcept {
+    R r = siFalla;
+    try {
+        r = cuerpo();
+    } catch (const std::exception& e) {
+        reportarError({metodo, ": ", e.what()});
+    } catch (...) {
+        reportarError({metodo, ": error interno"});
+    }
+    vaciarSalida();
+    return r;
+}
+
+// The same for a method without a result.
+template <typename F>
+void protegido(std::string_view metodo, F cuerpo) noexcept {
+    protegido(metodo, 0, [&] {
+        cuerpo();
+        return 0;
+    });
+}
+
+}  // namespace validadorquarn

@@ -1,0 +1,145 @@
+#include "jni/ReglasIdentificacion.h"
+
+#include <cstring>
+#include <vector>
+
+#include "jni/ReglasTabla.h"
+#include "jni/TablasReglas.h"
+#include "jni/UtilitariosJni.h"
+#include "platform/CNumeros.h"
+#include "rules/CodigoTipoDoc.h"
+#include "rules/Utilitario.h"
+
+namespace validadorquarn {
+
+namespace {
+
+bool vacio(std::string_view texto) {
+    return Utilitario::isNullorEmptyString(texto);
+}
+
+// Compared through year-month numbers, as the period is.
+int periodoNumero(std::string_view PER_PERI_TRIBUTA) {
+    return quarn::cAtoi(PER_PERI_TRIBUTA);
+}
+
+constexpr size_t kLargoNombre = 1500;
+
+}  // namespace
+
+int validaRucDeclarante(const char* ruc, std::string_view NUM_RUC) {
+    if (vacio(ruc)) return 201;
+    if (std::strlen(ruc) != 11) return 202;
+    if (!esDocumentoValido(ruc)) return 203;
+    if (ruc != NUM_RUC) return 225;
+    return 0;
+}
+
+int validaRazonSocial_NombresApellidos(std::string_view nombre, std::string_view NOM_EMPL) {
+    if (vacio(nombre)) return 201;
+    if (nombre.size() > kLargoNombre) return 202;
+    if (nombre != NOM_EMPL) return 227;
+    return 0;
+}
+
+int validaPeriodo(std::string_view periodo, std::string_view PER_PERI_TRIBUTA) {
+    if (vacio(periodo)) return 201;
+    if (!REGEX_PERIODO_YYYYMM.matches(periodo)) return 204;
+    if (periodo != PER_PERI_TRIBUTA) return 205;
+    return 0;
+}
+
+int validaFechaEmision(const char* fechaEmision, std::string_view PER_PERI_TRIBUTA,
+                       std::string_view codTipoCDP) {
+    if (vacio(fechaEmision)) return 201;
+    if (std::strlen(fechaEmision) != 10) return 202;
+    if (!esFechaValida(fechaEmision)) return 206;
+    const int fecha = anioMes(fechaEmision);
+    const int periodo = periodoNumero(PER_PERI_TRIBUTA);
+    if (fecha < periodo && codTipoCDP != TIPO_DOC_RECIBO_SERVICIO_PUBLICO) return 207;
+    if (fecha > periodo) return 208;
+    return 0;
+}
+
+int validaFechaVencimiento(const char* fechaVencimiento, std::string_view PER_PERI_TRIBUTA,
+                           std::string_view codTipoCDP) {
+    if (vacio(fechaVencimiento)) return codTipoCDP == TIPO_DOC_RECIBO_SERVICIO_PUBLICO ? 201 : 0;
+    if (std::strlen(fechaVencimiento) != 10) return 202;
+    if (!esFechaValida(fechaVencimiento)) return 209;
+    if (anioMes(fechaVencimiento) > periodoNumero(PER_PERI_TRIBUTA)) return 210;
+    return 0;
+}
+
+int validaTipoComprobante(std::string_view tipoCP) {
+    if (vacio(tipoCP)) return 201;
+    if (tipoCP.size() != 2) return 202;
+    if (!REGEX_TIPO_CP.matches(tipoCP)) return 203;
+    if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 211;
+    return 0;
+}
+
+int validaNumSerie(const char* numSerie, std::string_view tipoCP) {
+    if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
+    return aplicarReglaSerie(numSerie, tipoCP, {212, 213});
+}
+
+int validaNumCP(const char* numCP, std::string_view numSerie, std::string_view tipoCP) {
+    if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
+    return aplicarReglaNumero(numCP, numSerie, tipoCP, {215, 216});
+}
+
+int validaNroFinal(const char* nroFinal, std::string_view tipoCP, std::string_view mtoTotalCpTxt) {
+    const float total = leerMonto(mtoTotalCpTxt);
+    if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
+    if (enLista("00;03;12;13;87", tipoCP)) {
+        if (vacio(nroFinal)) return tipoCP == "03" && total >= 700 ? 201 : 0;
+        if (std::strlen(nroFinal) > 20) return 202;
+        return 0;
+    }
+    return vacio(nroFinal) ? 0 : 202;
+}
+
+int validaTipoDocIdentidad(const char* tipoDocIdentidad, std::string_view tipoCP,
+                           std::string_view /*tipoCPMod*/, std::string_view valFacExpString,
+                           std::string_view valTotalCPString, std::string_view nroFinal) {
+    if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
+    const bool opcional =
+        enLista("00;05;06;07;08;11;12;13;14;15;16;18;19;23;28;30;34;35;36;37;55;56;64;87;88", tipoCP) ||
+        leerMonto(valFacExpString) > 0 || (enLista("03;12", tipoCP) && leerMonto(valTotalCPString) < 700) ||
+        !Utilitario::trimView(nroFinal).empty();
+    if (vacio(tipoDocIdentidad)) return opcional ? 0 : 201;
+    if (std::strlen(tipoDocIdentidad) != 1) return 202;
+    if (!enLista(LIST_COD_TIPO_DOC, tipoDocIdentidad)) return 203;
+    if (opcional && tipoDocIdentidad == TIPO_DOC_IDENT_OTROS) return 203;
+    return 0;
+}
+
+int validaNumDocIdentidad(const char* numDocIdentidad, const char* tipoDocIdentidad,
+                          std::string_view tipoCP) {
+    if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
+    if (vacio(tipoDocIdentidad)) return vacio(numDocIdentidad) ? 0 : 202;
+    const int indice = quarn::codigoTipoDoc(tipoDocIdentidad);
+    if (indice < 0) return 0;
+    thread_local std::vector<std::string_view> columnas;
+    splitVistas(LISTA_DOC_IDENTIDAD[indice], ';', columnas);
+    if (columnas.size() < 3) return 0;  // an unassigned row: nothing to check against
+    if (vacio(numDocIdentidad)) return 201;
+    const long long longitud = quarn::cAtoi(columnas[0]);
+    const auto largo = static_cast<long long>(std::strlen(numDocIdentidad));
+    const bool fija = columnas[2] == "true";
+    if (fija ? largo != longitud : largo > longitud) return 202;
+    if (!(fija ? REGEX_NUMERICO : REGEX_ALFANUMERICO).matches(numDocIdentidad)) return 203;
+    if (tipoDocIdentidad == TIPO_DOC_IDENT_RUC && !esDocumentoValido(numDocIdentidad)) return 203;
+    return 0;
+}
+
+int validaRazonSocialCliente(const char* razonSocial, const char* tipoDocIdentidad, std::string_view tipoCP) {
+    if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
+    if (vacio(tipoDocIdentidad)) return vacio(razonSocial) ? 0 : 202;
+    if (quarn::codigoTipoDoc(tipoDocIdentidad) < 0) return 0;
+    if (vacio(razonSocial)) return 201;
+    if (std::strlen(razonSocial) > kLargoNombre) return 202;
+    return 0;
+}
+
+}  // namespace validadorquarn

@@ -1,0 +1,54 @@
+#include "jni/ReglasMoneda.h"
+
+#include <string_view>
+#include <unordered_set>
+
+#include "jni/TablasReglas.h"
+#include "platform/CNumeros.h"
+#include "rules/Utilitario.h"
+
+namespace validadorquarn {
+
+namespace {
+
+// Every three-character text that occurs in the currency list, commas included: the same answer as
+// searching the list text, without scanning its 1,099 characters for every row.
+const std::unordered_set<std::string_view>& tripletesMonedas() {
+    static const std::unordered_set<std::string_view> tripletes = [] {
+        std::unordered_set<std::string_view> t;
+        const std::string_view lista = LISTA_COD_MONEDAS;
+        for (size_t i = 0; i + 3 <= lista.size(); ++i) t.insert(lista.substr(i, 3));
+        return t;
+    }();
+    return tripletes;
+}
+
+// True when `moneda` occurs in the currency list text.
+bool monedaListada(const std::string& moneda) {
+    if (moneda.size() == 3) return tripletesMonedas().count(moneda) != 0;
+    return enLista(LISTA_COD_MONEDAS, moneda);
+}
+
+}  // namespace
+
+int validaMoneda(const std::string& moneda) {
+    if (Utilitario::isNullorEmptyString(moneda)) return 201;
+    if (moneda.size() != 3) return 202;
+    if (!monedaListada(moneda)) return 203;
+    return 0;
+}
+
+int validaTipoCambio(const std::string& tipoCambio, const std::string& moneda,
+                     const std::string& modenaContabilidad) {
+    const bool sinTipo = Utilitario::isNullorEmptyString(tipoCambio);
+    if (Utilitario::isNullorEmptyString(moneda)) return sinTipo ? 0 : 202;
+    if (!monedaListada(moneda)) return 0;
+    if (moneda == modenaContabilidad) return sinTipo ? 0 : 229;
+    if (sinTipo) return 201;
+    const size_t longitud = quarn::cAtof(tipoCambio) < 0 ? 6 : 5;
+    if (tipoCambio.size() != longitud) return 202;
+    if (!Utilitario().validarDecimales(1, 3, tipoCambio, NUM_POSITIVO)) return 217;
+    return 0;
+}
+
+}  // namespace validadorquarn

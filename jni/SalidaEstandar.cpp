@@ -1,0 +1,32 @@
+#include "jni/SalidaEstandar.h"
+
+#include <cstdio>
+#include <string>
+
+namespace validadorquarn {
+
+void imprimir(std::string_view texto) {
+    std::fwrite(texto.data(), 1, texto.size(), stdout);
+}
+
+void imprimirArchivoNoEncontrado() {
+    imprimir("Error: No se encontr el archivo.\n");
+}
+
+void imprimirNumeroLineas(long long n) {
+    // to_string is locale-independent, as "%d" in the "C" locale.
+    imprimir("\nNumero de lineas del: " + std::to_string(n) + "\n");
+}
+
+void reportarError(std::initializer_list<std::string_view> partes) noexcept {
+    std::fputs("Error: ", stderr);
+    for (std::string_view p : partes) std::fwrite(p.data(), 1, p.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+void vaciarSalida() {
+    std::fflush(stdout);
+}
+
+}  // namespace validadorquarn

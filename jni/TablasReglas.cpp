@@ -1,0 +1,115 @@
+#include "jni/TablasReglas.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <unordered_map>
+
+#include "rules/Catalogo.h"
+
+namespace validadorquarn {
+
+// Built in this order when the library is loaded, destroyed in reverse order when it is unloaded.
+std::string LISTA_COMPROBANTES_SERIE[FILAS_TABLA];
+std::string LISTA_COMPROBANTES_NUMCP[FILAS_TABLA];
+std::string LISTA_DOC_IDENTIDAD[FILAS_TABLA];
+
+std::string NUM_TICKET;
+const quarn::Regex REGEX_PERIODO_YYYYMM(R"(\d{4}(0?[1-9]|1[012])$)");
+const quarn::Regex REGEX_TIPO_CP(R"(\d{2}$)");
+const quarn::Regex REGEX_ALFANUMERICO("^[a-zA-Z0-9]*$");
+const quarn::Regex REGEX_NUMERICO("^[0-9]*$");
+const quarn::Regex REGEX_SOLO_LETRAS("^[a-zA-Z]*$");
+const std::string TIPO_DOC_RECIBO_SERVICIO_PUBLICO = "14";
+const std::string COD_CP_LIQUIDACION_COMPRAS = "04";
+const std::string TIPO_DOC_IDENT_OTROS = "0";
+const std::string TIPO_DOC_IDENT_RUC = "6";
+const std::string LISTA_COMPROBANTES =
+    "00,01,03,04,05,06,07,08,11,12,13,14,15,16,18,21,24,27,28,30,32,34,35,36,37,42,43,44,45,48,49,55,56,87,"
+    "88,89,"
+    "17,19,23,29,64,";
+const std::string LIST_COD_TIPO_DOC = "0,1,4,6,7,A,B,C,D,E,F";
+// The console program's list: one text serves both programs.
+const std::string LISTA_COD_MONEDAS(::LISTA_COD_MONEDAS);
+const std::string COD_NOTA_CREDITO = "07";
+const std::string COD_RECIBO_HONORARIOS = "02";
+
+namespace {
+
+struct Filas {
+    std::initializer_list<int> indices;
+    const char* regla;
+};
+
+const Filas kSeries[] = {
+    {{0, 11, 15, 16, 17, 19, 21, 24, 27, 28, 29, 32, 37, 43, 44, 45, 49, 64},
+     "false;20;false;^[A-Z0-9]{1,20}$;^[A-Z0-9]{1,20}$"},
+    {{1}, "true;4;true;^[0-9]{4}$;^[0-9]{4}$|E001|^F[A-Z0-9]{3}$"},
+    {{3}, "true;4;true;^[0-9]{4}$;^[0-9]{4}$|EB01|^B[A-Z0-9]{3}$"},
+    {{4}, "true;4;true;^[0-9]{4}$|E001|^L[A-Z0-9]{3}$;^[0-9]{4}$|E001|^L[A-Z0-9]{3}$"},
+    {{5}, "true;1;true;^[1-5]{1}$;^[1-5]{1}$"},
+    {{6, 48, 56, 89}, "true;4;true;^(?!0{4})[0-9]{4}$;^(?!0{4})[0-9]{4}$"},
+    {{7, 8}, "true;4;true;^[0-9]{4}$;^[0-9]{4}$|E001|EB01|^F[A-Z0-9]{3}$|^B[A-Z0-9]{3}$|^S[A-Z0-9]{3}$"},
+    {{12}, "true;20;false;^[A-Z0-9]{1,20}$;^[A-Z0-9]{1,20}$"},
+    {{13, 30, 42}, "false;20;false;^(?!F{1,20})[A-Z0-9]{1,20}$;^[A-Z0-9]{1,20}$"},
+    {{14}, "false;20;false;^(?!S{1,20})[A-Z0-9]{1,20}$;^[A-Z0-9]{1,20}$"},
+    {{18}, "false;20;false;^(?!B{1,20})[A-Z0-9]{1,20}$;^[A-Z0-9]{1,20}$"},
+    {{23}, "true;4;false;^E[A-Z0-9]{1,3}$;^E[A-Z0-9]{1,3}$"},
+    {{34, 35}, "true;4;true;^[0-9]{4}$;^[0-9]{4}$|^F[A-Z0-9]{3}$"},
+    {{36}, "true;4;true;^[0-9]{4}$;^[0-9]{4}$|^S[A-Z0-9]{3}$"},
+    {{55}, "true;1;true;^1|2|5$;^1|2|5$"},
+    {{87, 88}, "false;20;false;^(?!F{1,20})(?!B{1,20})(?!S{1,20})[A-Z0-9]{1,20}$;^[A-Z0-9]{1,20}$"},
+};
+
+const Filas kNumeros[] = {
+    {{0, 13, 14, 15, 24}, "true;20;false;^[A-Z0-9]{1,20}$"},
+    {{1, 3, 6, 7, 8, 36}, "true;8;false;^[Z0-9]{1,8}$"},
+    {{4}, "true;8;false;^(?!0{1,[MAXIMO]})[0-9]{1,[MAXIMO]}$"},
+    {{5, 55, 56}, "true;11;false;^(?!0{1,11})[0-9]{1,11}$"},
+    {{11}, "true;15;true;^(?!0{15})[0-9]{15}$"},
+    {{12, 16, 17, 18, 19, 21, 27, 28, 29, 30, 32, 37, 42, 43, 44, 45, 64, 87, 88},
+     "true;20;false;^(?!0{1,20})[0-9]{1,20}$"},
+    {{23, 34, 35, 48}, "true;7;false;^(?!0{1,7})[0-9]{1,7}$"},
+    {{49}, "true;7;false;^(?!0{1,20})[0-9]{1,20}$"},
+    {{89}, "true;7;false;(?!0{1,7})[0-9]{1,7}$"},
+};
+
+const Filas kDocIdentidad[] = {
+    {{0, 11, 12, 13, 14, 15}, "15;false;false;false"},
+    {{1}, "8;true;true;false"},
+    {{4, 7}, "12;false;false;false"},
+    {{6}, "11;true;true;true"},
+    {{10}, "15;true;true;false"},
+};
+
+template <size_t N>
+void asignar(std::string (&tabla)[FILAS_TABLA], const Filas (&filas)[N]) {
+    for (const Filas& f : filas) {
+        for (int i : f.indices) tabla[i] = f.regla;
+    }
+}
+
+}  // namespace
+
+void asignarParametros() {
+    asignar(LISTA_COMPROBANTES_SERIE, kSeries);
+    asignar(LISTA_COMPROBANTES_NUMCP, kNumeros);
+    asignar(LISTA_DOC_IDENTIDAD, kDocIdentidad);
+}
+
+bool coincidePatron(std::string_view patron, std::string_view valor) {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Keyed by the pattern text itself, so a cached pattern is the one a fresh compile would give.
+    thread_local std::unordered_map<std::string, std::unique_ptr<quarn::Regex>, Hash, std::equal_to<>>
+        compilados;
+    auto it = compilados.find(patron);
+    if (it == compilados.end()) {
+        it = compilados.emplace(std::string(patron), std::make_unique<quarn::Regex>(patron)).first;
+    }
+    return it->second->matches(valor);
+}
+
+}  // namespace validadorquarn

@@ -1,0 +1,16 @@
+// The library's short inconsistency line: one finding as 16 fields joined by "|".
+#pragma once
+
+#include <string>
+
+namespace validadorquarn {
+
+// The short line of a finding, without a line end: taxpayer number, period, the plain record key of
+// (`NUM_RUC`, `tipdoc`, `serie`, `numDoc`), `cod_error`, type, series, number, the process-wide ticket as
+// it is now, "2", `fila`, `columna`, `tipoInconsistencia`, `valorMontoInc`, `codClase`, "1", "5".
+std::string txtInc(const std::string& NUM_RUC, const std::string& PER_PERI_TRIBUTA, const std::string& tipdoc,
+                   const std::string& serie, const std::string& numDoc, int cod_error, int fila,
+                   const std::string& columna, const std::string& tipoInconsistencia,
+                   const std::string& valorMontoInc, const std::string& codClase);
+
+}  // namespace validadorquarn

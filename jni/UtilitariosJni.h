@@ -1,0 +1,34 @@
+// The library's own text utilities: its splitter (the empty text is one empty piece), the date test
+// for YYYY-MM-DD and the taxpayer-number check digit.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace validadorquarn {
+
+// Pieces of `str` between occurrences of `pattern`, empty ones kept: n separators give n + 1 pieces,
+// so the empty text gives one empty piece.
+std::vector<std::string> split(std::string_view str, char pattern);
+// The same pieces as views into `str` (which must outlive them), written into `out`.
+void splitVistas(std::string_view str, char pattern, std::vector<std::string_view>& out);
+
+// True when `fecha` is three "-"-separated pieces, read as atoi reads them as year, month and day,
+// that name an existing calendar day. Widths are not tested: 2023-1-5 is valid.
+bool esFechaValida(const char* fecha);
+
+// True when the 11th character of `numDocumento` is the modulo-11 check digit of the first ten;
+// any character that is not a digit counts 0. False for a text of fewer than 11 characters.
+bool esDocumentoValido(const char* numDocumento);
+
+// The year-month number of a YYYY-MM-DD date: its first two "-"-separated pieces joined, read as atoi
+// reads them ("2023-03-15" gives 202303). A missing piece counts as the empty text.
+int anioMes(std::string_view fecha);
+
+// An amount field read as a number: atof of `texto` (in the "C" locale) when it is a signed amount
+// (an optional minus sign, 1 to 12 digits, optionally "." and 1 or 2 digits), otherwise 0; held in
+// single precision, as the amount rules compare it.
+float leerMonto(std::string_view texto);
+
+}  // namespace validadorquarn

@@ -1,0 +1,16 @@
+// The library's row check: every field rule over one record of the register, in a fixed order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace validadorquarn {
+
+// Checks the record `fila` (field n is element n - 1), numbered `numFila`, against the run parameters
+// and returns one short inconsistency line followed by "\n" per finding, in the order the findings were
+// made; the empty text for a clean record. A record of fewer than 33 fields gets only a 999 line.
+std::string validaFila(const std::vector<std::string>& fila, int numFila, const std::string& NUM_RUC,
+                       const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
+                       const std::string& MONEDA_CONTA);
+
+}  // namespace validadorquarn

@@ -1,0 +1,19 @@
+// The library's IGV-amount check (finding 101): the declared IGV against the rate times the taxable base.
+#pragma once
+
+#include <string>
+
+namespace validadorquarn {
+
+// The document types the IGV-amount check leaves alone, searched by substring.
+inline constexpr const char* kTiposSinControlIgv = "50,52,53";
+
+// For a record whose type `tipoCP` is not in kTiposSinControlIgv: the empty text when the IGV
+// `igvConsignado` equals `TASA_MONTO_IGV` x (`biGravado` - `dsctoBi` + `isc`) exactly, otherwise the
+// amount by which the computed IGV exceeds the declared one ("%f", 0.000000 when it does not). Every
+// number is read as atof reads it in the "C" locale; an empty amount is 0. Other types: the empty text.
+std::string validaFuncional_cod101(const std::string& tipoCP, const std::string& biGravado,
+                                   const std::string& igvConsignado, const std::string& dsctoBi,
+                                   const std::string& isc, const std::string& TASA_MONTO_IGV);
+
+}  // namespace validadorquarn

@@ -1,0 +1,101 @@
+#include "jni/ValidacionArchivo.h"
+
+#include <string_view>
+#include <vector>
+
+#include "jni/SalidaEstandar.h"
+#include "jni/TablasReglas.h"
+#include "jni/TxtInc.h"
+#include "jni/UtilitariosJni.h"
+#include "jni/ValidaFila.h"
+#include "jni/ValidaFuncional.h"
+#include "platform/TextFile.h"
+
+namespace validadorquarn {
+
+namespace {
+
+constexpr std::string_view kMetodo = "validaArchivoParametrico";
+
+// Creates (or empties) an output of the run; a failure is reported on standard error.
+bool creaSalida(quarn::TextWriter& salida, const std::string& ruta) {
+    if (salida.open(ruta)) return true;
+    reportarError({kMetodo, ": ", salida.error()});
+    return false;
+}
+
+// Closes an output; a failed write or close is reported on standard error.
+void cierraSalida(quarn::TextWriter& salida) {
+    if (!salida.close() && !salida.error().empty()) reportarError({kMetodo, ": ", salida.error()});
+}
+
+// Splits `linea` on "|" into `campos`, reusing the strings the previous record left there.
+void separaCampos(std::string_view linea, std::vector<std::string_view>& vistas,
+                  std::vector<std::string>& campos) {
+    splitVistas(linea, '|', vistas);
+    campos.resize(vistas.size());
+    for (size_t i = 0; i < vistas.size(); ++i) campos[i].assign(vistas[i]);
+}
+
+}  // namespace
+
+void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string& archivo,
+                              const std::string& NUM_RUC, const std::string& NOM_EMPL,
+                              const std::string& PER_PERI_TRIBUTA, const std::string& MONEDA_CONTA,
+                              const std::string& TASA_MONTO_IGV) {
+    asignarParametros();
+    const std::string ruta = rutaCarpeta + archivo;
+    quarn::TextWriter inc;
+    quarn::TextWriter cor;
+    const bool incCreado = creaSalida(inc, ruta + ".inc");
+    const bool corCreado = creaSalida(cor, ruta + ".cor");
+    if (!incCreado || !corCreado) {
+        // Findings with nowhere to go would be lost: the register is not read at all.
+        cierraSalida(inc);
+        cierraSalida(cor);
+        return;
+    }
+    quarn::TextReader registro;
+    if (!registro.open(ruta)) {
+        imprimirArchivoNoEncontrado();
+        cierraSalida(inc);
+        cierraSalida(cor);
+        return;
+    }
+
+    std::string linea;
+    std::vector<std::string_view> vistas;
+    std::vector<std::string> campos;
+    bool conSalto = false;
+    int numFila = 0;
+    // A last line without a line feed is not a record: it is neither checked, copied nor counted.
+    while (registro.readLine(linea, &conSalto) && conSalto) {
+        ++numFila;
+        separaCampos(linea, vistas, campos);
+        const std::string hallazgos =
+            validaFila(campos, numFila, NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA);
+        if (!hallazgos.empty()) {
+            inc.write(hallazgos);
+            continue;
+        }
+        // A clean record has at least 33 fields, so fields 7 to 21 are there.
+        const std::string monto =
+            validaFuncional_cod101(campos[6], campos[14], campos[16], campos[15], campos[20], TASA_MONTO_IGV);
+        if (!monto.empty()) {
+            inc.write(txtInc(NUM_RUC, PER_PERI_TRIBUTA, campos[6], campos[7], campos[8], 101, numFila, "17",
+                             "5", monto, "2"));
+            inc.write("\n");
+        }
+        cor.write(linea);
+        cor.write("\n");
+    }
+    if (registro.failed()) reportarError({kMetodo, ": ", registro.error()});
+
+    imprimirNumeroLineas(numFila);
+    vaciarSalida();
+    registro.close();
+    cierraSalida(inc);
+    cierraSalida(cor);
+}
+
+}  // namespace validadorquarn

@@ -1,0 +1,18 @@
+// The library's validation run of one register file into a findings file and a clean-records file.
+#pragma once
+
+#include <string>
+
+namespace validadorquarn {
+
+// Validates the register `rutaCarpeta` + `archivo` (one record per LF-ended line, fields split on "|")
+// into `ruta` + ".inc" (short inconsistency lines) and `ruta` + ".cor" (clean records unchanged), both
+// created before the register is opened; prints the record count on standard output. A register that
+// cannot be opened prints the missing-file message and leaves both outputs empty. Not reentrant: it
+// refills the process-wide rule tables.
+void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string& archivo,
+                              const std::string& NUM_RUC, const std::string& NOM_EMPL,
+                              const std::string& PER_PERI_TRIBUTA, const std::string& MONEDA_CONTA,
+                              const std::string& TASA_MONTO_IGV);
+
+}  // namespace validadorquarn

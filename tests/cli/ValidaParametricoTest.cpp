@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "bench/EsquemaPropuesta.h"
 #include "cli/Programa.h"
 
 namespace {
@@ -18,23 +19,12 @@ namespace {
 constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
 constexpr const char* kRegistro = "reg.enu";
 
-// The tables the lookups read, as the proposal database holds them.
-constexpr const char* kEsquema =
-    "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, MTO_BI_GRAVADA REAL,"
-    " MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE TEXT,"
-    " COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"
-    "CREATE TABLE NOINCLCOMP(COD_CAR TEXT, MTO_BI_GRAVADA REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL,"
-    " MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"
-    "CREATE TABLE COMPTXT(COD_CAR TEXT);"
-    "CREATE INDEX PROPCOMP_CAR ON PROPCOMP(COD_CAR);"
-    "CREATE INDEX NOINCLCOMP_CAR ON NOINCLCOMP(COD_CAR);"
-    "CREATE INDEX COMPTXT_CAR ON COMPTXT(COD_CAR);";
-
 void crearBase(const std::string& ruta, const std::string& filas) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
     char* error = nullptr;
-    int rc = sqlite3_exec(db, (std::string(kEsquema) + filas).c_str(), nullptr, nullptr, &error);
+    int rc = sqlite3_exec(db, (std::string(kEsquemaPropuesta) + kIndicesPropuesta + filas).c_str(), nullptr,
+                          nullptr, &error);
     std::string mensaje = error ? error : "";
     sqlite3_free(error);
     sqlite3_close(db);

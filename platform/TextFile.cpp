@@ -6,7 +6,6 @@
 namespace quarn {
 
 namespace {
-constexpr size_t kBlock = 1 << 20;
 constexpr char kCtrlZ = 0x1A;
 
 std::string describe(const char* what, const std::string& path, int err) {
@@ -14,7 +13,9 @@ std::string describe(const char* what, const std::string& path, int err) {
 }
 }  // namespace
 
-TextReader::~TextReader() { close(); }
+TextReader::~TextReader() {
+    close();
+}
 
 bool TextReader::open(const std::string& path) {
     close();
@@ -30,7 +31,7 @@ bool TextReader::open(const std::string& path) {
     }
     // stdio's own buffer would only add a copy: we read whole blocks ourselves.
     std::setvbuf(file_, nullptr, _IONBF, 0);
-    buf_.resize(kBlock);
+    buf_.resize(block_);
     return true;
 }
 
@@ -97,7 +98,9 @@ int TextReader::get() {
     return static_cast<unsigned char>(c);
 }
 
-TextWriter::~TextWriter() { close(); }
+TextWriter::~TextWriter() {
+    close();
+}
 
 bool TextWriter::open(const std::string& path, bool append) {
     close();
@@ -111,7 +114,7 @@ bool TextWriter::open(const std::string& path, bool append) {
         return false;
     }
     std::setvbuf(file_, nullptr, _IONBF, 0);
-    buf_.resize(kBlock);
+    buf_.resize(block_);
     return true;
 }
 

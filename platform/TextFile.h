@@ -13,8 +13,10 @@ namespace quarn {
 // Reads a text file line by line (or character by character) in text mode.
 // Not thread-safe: one reader per thread.
 class TextReader {
-public:
-    TextReader() = default;
+  public:
+    static constexpr size_t kDefaultBlock = 1 << 20;
+    // `blockSize` is the size of each read from the file (tests use tiny blocks to cross boundaries).
+    explicit TextReader(size_t blockSize = kDefaultBlock) : block_(blockSize ? blockSize : 1) {}
     ~TextReader();
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
@@ -36,9 +38,10 @@ public:
     const std::string& error() const { return error_; }
     void close();
 
-private:
+  private:
     bool fill();
 
+    size_t block_;
     std::FILE* file_ = nullptr;
     std::vector<char> buf_;
     size_t pos_ = 0;
@@ -52,8 +55,10 @@ private:
 // Writes a text file in text mode through a large buffer. Every failure (open, write, flush, close)
 // is kept and reported by ok()/error(); nothing is swallowed. Not thread-safe.
 class TextWriter {
-public:
-    TextWriter() = default;
+  public:
+    static constexpr size_t kDefaultBlock = 1 << 20;
+    // `blockSize` is the buffer flushed to the file in one write (at least 2 bytes).
+    explicit TextWriter(size_t blockSize = kDefaultBlock) : block_(blockSize < 2 ? 2 : blockSize) {}
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
@@ -76,10 +81,11 @@ public:
     bool ok() const { return !failed_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     void fail(const char* what);
     void drain();
 
+    size_t block_;
     std::FILE* file_ = nullptr;
     std::vector<char> buf_;
     size_t used_ = 0;

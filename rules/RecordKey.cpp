@@ -28,7 +28,8 @@ bool ValidacionDataArchivoPlano::esDocumentoValido(const char* numDocumento) con
 }
 
 std::string ValidacionDataArchivoPlano::generarCodCar(std::string_view numRuc, std::string_view codCp,
-                                                      std::string_view numSerie, std::string_view numCp) const {
+                                                      std::string_view numSerie,
+                                                      std::string_view numCp) const {
     std::string key;
     key.reserve(27);
     agregarRelleno(key, numRuc, 11);

@@ -40,9 +40,12 @@ Regex::Regex(std::string_view pattern) : pattern_(pattern) {
     if (code_ != nullptr) jit_ = pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE) == 0;
 }
 
-Regex::~Regex() { pcre2_code_free(code_); }
+Regex::~Regex() {
+    pcre2_code_free(code_);
+}
 
-Regex::Regex(Regex&& other) noexcept : pattern_(std::move(other.pattern_)), code_(other.code_), jit_(other.jit_) {
+Regex::Regex(Regex&& other) noexcept
+    : pattern_(std::move(other.pattern_)), code_(other.code_), jit_(other.jit_) {
     other.code_ = nullptr;
 }
 

@@ -11,7 +11,7 @@ namespace quarn {
 // Compiled once (anchored at both ends, "$" only at the very end, "." matching neither CR nor LF, JIT
 // when available) and matched from any number of threads at once.
 class Regex {
-public:
+  public:
     // Compiles `pattern`. An invalid pattern makes a Regex that matches nothing (see valid()).
     explicit Regex(std::string_view pattern);
     ~Regex();
@@ -25,7 +25,7 @@ public:
     bool valid() const { return code_ != nullptr; }
     const std::string& pattern() const { return pattern_; }
 
-private:
+  private:
     std::string pattern_;
     pcre2_real_code_8* code_ = nullptr;
     bool jit_ = false;

@@ -39,7 +39,9 @@ std::string_view Utilitario::trimView(std::string_view source) {
     return source.substr(first, last - first + 1);
 }
 
-std::string Utilitario::trim(std::string_view source) const { return std::string(trimView(source)); }
+std::string Utilitario::trim(std::string_view source) const {
+    return std::string(trimView(source));
+}
 
 bool Utilitario::isNumber(const char* texto) const {
     for (; *texto != '\0'; ++texto) {
@@ -48,7 +50,9 @@ bool Utilitario::isNumber(const char* texto) const {
     return true;
 }
 
-bool Utilitario::esBisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
+bool Utilitario::esBisiesto(int a) {
+    return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
+}
 
 bool Utilitario::esCorrecta(unsigned d, unsigned m, int a) {
     if (a == 0) return false;
@@ -81,16 +85,24 @@ int Utilitario::contarSaltos(std::string_view text) const {
     }
 }
 
-bool Utilitario::validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) const {
+bool Utilitario::validarDecimales(int enteros, int decimales, std::string_view numero,
+                                  int tipoNumerico) const {
     if (isNullorEmptyString(numero)) return false;
     std::string e = std::to_string(enteros);
     std::string d = std::to_string(decimales);
     std::string patron;
     switch (tipoNumerico) {
-        case 1: patron = "-?\\d{1," + e + "}([\\.]\\d{1," + d + "})?"; break;
-        case 2: patron = "-\\d{1," + e + "}([\\.]\\d{1," + d + "})?"; break;
-        case 3: patron = "\\d{1," + e + "}([\\.]\\d{1," + d + "})?"; break;
-        default: return false;  // the empty pattern matches only the empty text, refused above
+        case 1:
+            patron = "-?\\d{1," + e + "}([\\.]\\d{1," + d + "})?";
+            break;
+        case 2:
+            patron = "-\\d{1," + e + "}([\\.]\\d{1," + d + "})?";
+            break;
+        case 3:
+            patron = "\\d{1," + e + "}([\\.]\\d{1," + d + "})?";
+            break;
+        default:
+            return false;  // the empty pattern matches only the empty text, refused above
     }
     // The pattern depends only on its three inputs: compile each distinct one once per thread.
     thread_local std::map<std::string, std::unique_ptr<quarn::Regex>> cache;

@@ -8,7 +8,7 @@
 
 // Stateless; any number of threads may call any operation at the same time.
 class Utilitario {
-public:
+  public:
     Utilitario() = default;
 
     // Pieces of `str` between occurrences of `pattern`, empty pieces kept; an empty `str` gives none.
@@ -36,7 +36,7 @@ public:
     // digits, with the sign required by `tipoNumerico` (1 optional minus, 2 minus, 3 none).
     bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) const;
 
-private:
+  private:
     static bool esBisiesto(int a);
     static bool esCorrecta(unsigned d, unsigned m, int a);
 };

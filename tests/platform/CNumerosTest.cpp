@@ -1,10 +1,10 @@
-#include "platform/CNumeros.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <clocale>
 #include <cmath>
+
+#include "platform/CNumeros.h"
 
 using quarn::cAtof;
 using quarn::cAtoi;
@@ -15,9 +15,17 @@ TEST(CNumeros, AtoiReadsLikeTheCRuntime) {
         const char* in;
         int out;
     } cases[] = {
-        {"42", 42},         {"  \t-17x", -17},         {"+8", 8},          {"", 0},
-        {"abc", 0},         {"07", 7},                 {"- 5", 0},         {"12.9", 12},
-        {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"-99999999999999999999", INT_MIN},
+        {"42", 42},
+        {"  \t-17x", -17},
+        {"+8", 8},
+        {"", 0},
+        {"abc", 0},
+        {"07", 7},
+        {"- 5", 0},
+        {"12.9", 12},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
         {"\n\v\f\r 3", 3},
     };
     for (const auto& c : cases) EXPECT_EQ(cAtoi(c.in), c.out) << c.in;
@@ -28,7 +36,7 @@ TEST(CNumeros, AtofReadsLikeTheCRuntime) {
         const char* in;
         double out;
     } cases[] = {
-        {"123.45", 123.45}, {" -0.5abc", -0.5}, {"", 0.0}, {"x1", 0.0}, {"1e3", 1000.0},
+        {"123.45", 123.45}, {" -0.5abc", -0.5}, {"", 0.0},    {"x1", 0.0},  {"1e3", 1000.0},
         {".5", 0.5},        {"+2.", 2.0},       {"1,5", 1.0}, {"--1", 0.0}, {"0x10", 16.0},
     };
     for (const auto& c : cases) EXPECT_EQ(cAtof(c.in), c.out) << c.in;
@@ -37,7 +45,8 @@ TEST(CNumeros, AtofReadsLikeTheCRuntime) {
 
 TEST(CNumeros, IgnoresTheProcessLocale) {
     // A locale with "," as decimal separator must not change what we read or write.
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
+        std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
         GTEST_SKIP() << "no locale with a comma separator installed";
     }
     EXPECT_EQ(cAtof("1.25"), 1.25);
@@ -50,8 +59,9 @@ TEST(CNumeros, FormatoFWritesLikePrintf) {
         double in;
         const char* out;
     } cases[] = {
-        {0.0, "0.000000"},       {3.0, "3.000000"},        {-1.5, "-1.500000"},
-        {0.1 + 0.2, "0.300000"}, {2.5e-7, "0.000000"},     {1234567.8912345, "1234567.891235"},
+        {0.0, "0.000000"},       {3.0, "3.000000"},
+        {-1.5, "-1.500000"},     {0.1 + 0.2, "0.300000"},
+        {2.5e-7, "0.000000"},    {1234567.8912345, "1234567.891235"},
         {0.0000005, "0.000000"}, {1e20, "100000000000000000000.000000"},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,9 @@
-#include "platform/TextFile.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "TempDir.h"
+#include "platform/TextFile.h"
 
 using quarn::TextReader;
 using quarn::TextWriter;
@@ -35,14 +34,18 @@ TEST(TextReader, LinesAsTextModeSeesThem) {
         std::vector<std::string> lines;
     } cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb", {"a", "b"}},                   // last line without LF
-        {"a\rb\n", {"a\rb"}},                    // a lone CR is data
-        {"a\r\r\nb", {"a\r", "b"}},              // only the CR right before LF goes
-        {"a\nb\x1A" "c\nd\n", {"a", "b"}},       // Ctrl-Z ends the input
-        {"\x1A" "abc\n", {}},
+        {"a\nb", {"a", "b"}},        // last line without LF
+        {"a\rb\n", {"a\rb"}},        // a lone CR is data
+        {"a\r\r\nb", {"a\r", "b"}},  // only the CR right before LF goes
+        {"a\nb\x1A"
+         "c\nd\n",
+         {"a", "b"}},  // Ctrl-Z ends the input
+        {"\x1A"
+         "abc\n",
+         {}},
         {"", {}},
         {"\n\n", {"", ""}},
-        {"x\r", {"x\r"}},                        // a CR before the physical end stays
+        {"x\r", {"x\r"}},  // a CR before the physical end stays
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -53,7 +56,10 @@ TEST(TextReader, LinesAsTextModeSeesThem) {
 
 TEST(TextReader, CharactersAsTextModeSeesThem) {
     TempDir dir;
-    EXPECT_EQ(readChars(dir.write("a", "a\r\nb\rc\x1A" "d")), "a\nb\rc");
+    EXPECT_EQ(readChars(dir.write("a",
+                                  "a\r\nb\rc\x1A"
+                                  "d")),
+              "a\nb\rc");
     EXPECT_EQ(readChars(dir.write("b", "")), "");
 }
 
@@ -114,7 +120,9 @@ TEST(TextWriter, EveryLfBecomesCrLf) {
     TempDir dir;
     TextWriter w;
     ASSERT_TRUE(w.open(dir.file("out.txt")));
-    w << "a\nb\r\n" << "\n\n" << "tail";
+    w << "a\nb\r\n"
+      << "\n\n"
+      << "tail";
     ASSERT_TRUE(w.close());
     EXPECT_EQ(dir.read("out.txt"), "a\r\nb\r\r\n\r\n\r\ntail");
 }
@@ -152,4 +160,19 @@ TEST(TextWriter, FailuresAreReported) {
     full << "data that cannot be stored\n";
     EXPECT_FALSE(full.close());
     EXPECT_FALSE(full.error().empty());
+}
+
+TEST(TextReader, TinyBlocksGiveTheSameLines) {
+    TempDir dir;
+    std::string p = dir.write("in.txt",
+                              "ab\r\ncd\r\r\n\r\nx\ry\x1A"
+                              "zz\n");
+    for (size_t block : {1, 2, 3, 5}) {
+        TextReader r(block);
+        ASSERT_TRUE(r.open(p));
+        std::vector<std::string> lines;
+        std::string line;
+        while (r.readLine(line)) lines.push_back(line);
+        EXPECT_EQ(lines, (std::vector<std::string>{"ab", "cd\r", "", "x\ry"})) << "block " << block;
+    }
 }

@@ -1,9 +1,9 @@
-#include "rules/Regex.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
+
+#include "rules/Regex.h"
 
 using quarn::Regex;
 
@@ -16,7 +16,7 @@ TEST(Regex, WholeTextMatch) {
         {"^[0-9]{4}$", "1234", true},
         {"^[0-9]{4}$", "1234\n", false},  // "$" only at the very end
         {"^[0-9]{4}$", "12345", false},
-        {"[0-9]{4}", "a1234", false},     // anchored even without anchors
+        {"[0-9]{4}", "a1234", false},  // anchored even without anchors
         {"^1|2|5$", "1", true},
         {"^1|2|5$", "2", true},
         {"^1|2|5$", "5", true},

@@ -1,6 +1,6 @@
-#include "rules/Utilitario.h"
-
 #include <gtest/gtest.h>
+
+#include "rules/Utilitario.h"
 
 namespace {
 using Lista = std::vector<std::string>;
@@ -46,11 +46,11 @@ TEST(Utilitario, EsFechaValida) {
         const char* in;
         bool ok;
     } cases[] = {
-        {"29/02/2024", true},  {"29/02/2000", true},  {"29/02/2023", false}, {"29/02/1900", false},
-        {"29/02/2100", false}, {"31/04/2023", false}, {"00/01/2023", false}, {"01/13/2023", false},
-        {"01/01/0000", false}, {"01-01-2023", false}, {"1/1/2023", true},    {"1a/01/2023", true},
-        {"01/01/2023/", false}, {"-1/01/2023", false}, {"31/12/-5", true},   {"", false},
-        {"30/02/2024", false}, {"31/01/2023", true},  {"32/01/2023", false}, {"01/00/2023", false},
+        {"29/02/2024", true},   {"29/02/2000", true},  {"29/02/2023", false}, {"29/02/1900", false},
+        {"29/02/2100", false},  {"31/04/2023", false}, {"00/01/2023", false}, {"01/13/2023", false},
+        {"01/01/0000", false},  {"01-01-2023", false}, {"1/1/2023", true},    {"1a/01/2023", true},
+        {"01/01/2023/", false}, {"-1/01/2023", false}, {"31/12/-5", true},    {"", false},
+        {"30/02/2024", false},  {"31/01/2023", true},  {"32/01/2023", false}, {"01/00/2023", false},
     };
     for (const auto& c : cases) EXPECT_EQ(u.esFechaValida(c.in), c.ok) << c.in;
 }
@@ -71,14 +71,29 @@ TEST(Utilitario, ValidarDecimales) {
         int tipo;
         bool ok;
     } cases[] = {
-        {12, 2, "123.45", 1, true},        {12, 2, "-7", 1, true},          {12, 2, "0.5", 1, true},
-        {12, 2, "123.", 1, false},         {12, 2, ".5", 1, false},         {12, 2, "1,5", 1, false},
-        {12, 2, "+3", 1, false},           {12, 2, " 3", 1, false},         {12, 2, "1234567890123", 1, false},
-        {12, 2, "123456789012.99", 1, true}, {12, 2, "1.234", 1, false},    {12, 2, "-0.01", 2, true},
-        {12, 2, "5", 2, false},            {12, 2, "5", 3, true},           {12, 2, "-5", 3, false},
-        {12, 2, "5", 0, false},            {12, 2, "", 1, false},           {12, 2, "5\n", 1, false},
-        {1, 3, "3.512", 3, true},          {1, 3, "35.1", 3, false},        {1, 3, "3.5123", 3, false},
+        {12, 2, "123.45", 1, true},
+        {12, 2, "-7", 1, true},
+        {12, 2, "0.5", 1, true},
+        {12, 2, "123.", 1, false},
+        {12, 2, ".5", 1, false},
+        {12, 2, "1,5", 1, false},
+        {12, 2, "+3", 1, false},
+        {12, 2, " 3", 1, false},
+        {12, 2, "1234567890123", 1, false},
+        {12, 2, "123456789012.99", 1, true},
+        {12, 2, "1.234", 1, false},
+        {12, 2, "-0.01", 2, true},
+        {12, 2, "5", 2, false},
+        {12, 2, "5", 3, true},
+        {12, 2, "-5", 3, false},
+        {12, 2, "5", 0, false},
+        {12, 2, "", 1, false},
+        {12, 2, "5\n", 1, false},
+        {1, 3, "3.512", 3, true},
+        {1, 3, "35.1", 3, false},
+        {1, 3, "3.5123", 3, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(u.validarDecimales(c.e, c.d, c.num, c.tipo), c.ok) << c.e << "," << c.d << " " << c.num << " " << c.tipo;
+        EXPECT_EQ(u.validarDecimales(c.e, c.d, c.num, c.tipo), c.ok)
+            << c.e << "," << c.d << " " << c.num << " " << c.tipo;
 }

@@ -1,0 +1,41 @@
+// The per-connection cache of the proposal lookups' statements.
+#include "console/ConexionPropuesta.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// Fixed statement texts, in the order of ConexionPropuesta::Consulta. Every value from the register
+// or the run parameters is a bound parameter; only the table name differs between the first two.
+constexpr const char* kTextos[] = {
+    "SELECT COD_CAR, MTO_BI_GRAVADA, MTO_EXONERADO, MTO_INAFECTO, MTO_TOTAL_CP, COD_ESTADO_COMPROBANTE, "
+    "COD_SITUACION, COD_TIPO_CARGA FROM PROPCOMP WHERE COD_CAR = ?",
+    "SELECT COD_CAR, MTO_BI_GRAVADA, MTO_EXONERADO, MTO_INAFECTO, MTO_TOTAL_CP, COD_ESTADO_COMPROBANTE, "
+    "COD_SITUACION, COD_TIPO_CARGA FROM NOINCLCOMP WHERE COD_CAR = ?",
+    "SELECT COUNT(COD_CAR) FROM COMPTXT WHERE COD_CAR = ?",
+    "SELECT 1 AS valid FROM PROPCOMP WHERE NUM_RUC = ? AND PER_PERI_TRIBUTA = ? AND COD_CAR = ?",
+};
+static_assert(sizeof kTextos / sizeof kTextos[0] == 4);
+
+}  // namespace
+
+sqlite3_stmt* ConexionPropuesta::sentencia(Consulta consulta) {
+    sqlite3_stmt*& stmt = sentencias_[static_cast<int>(consulta)];
+    if (stmt != nullptr) {
+        sqlite3_reset(stmt);
+        return stmt;
+    }
+    if (db_ == nullptr) return nullptr;
+    if (sqlite3_prepare_v2(db_, kTextos[static_cast<int>(consulta)], -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+    return stmt;
+}
+
+void ConexionPropuesta::finalizar() {
+    for (sqlite3_stmt*& stmt : sentencias_) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+}

@@ -1,0 +1,99 @@
+// Customer identity rules: identity-document type, identity-document number and customer name
+// (fields 11 to 13), and whether the voucher needs an identified customer at all.
+#include <algorithm>
+#include <string>
+
+#include "platform/CNumeros.h"
+#include "rules/Catalogo.h"
+#include "rules/ValidacionDataArchivoPlano.h"
+
+namespace {
+// Types whose customer is never required.
+constexpr std::string_view kTiposClienteOpcional =
+    "00;05;06;07;08;11;12;13;14;15;16;18;28;30;34;35;36;37;55;56;64;87;88";
+// Types whose customer is required only from this total on.
+constexpr std::string_view kTiposConUmbral = "03;12";
+constexpr double kUmbralTotal = 700;
+
+bool estaEn(std::string_view lista, std::string_view codigo) {
+    return quarn::posicionEnLista(lista, codigo) >= 0;
+}
+}  // namespace
+
+int ValidacionDataArchivoPlano::clienteRequerido(std::string_view tipoCP, std::string_view valFacExpString,
+                                                 std::string_view valTotalCPString, std::string_view nroFinal,
+                                                 bool isIncluido) const {
+    if (quarn::posicionTipo(isIncluido ? LISTA_PARA_INCLUIDO : LISTA_COMPROBANTES, tipoCP) < 0)
+        return kClienteNoAplica;
+    return isTipoDocOpcional(tipoCP, valFacExpString, valTotalCPString, nroFinal) ? kClienteOpcional
+                                                                                  : kClienteRequerido;
+}
+
+bool ValidacionDataArchivoPlano::isTipoDocOpcional(std::string_view tipoCP, std::string_view valFacExpString,
+                                                   std::string_view valTotalCPString,
+                                                   std::string_view nroFinal) const {
+    if (estaEn(kTiposClienteOpcional, tipoCP)) return true;
+    if (montoOCero(valFacExpString) > 0) return true;
+    if (estaEn(kTiposConUmbral, tipoCP) && montoOCero(valTotalCPString) < kUmbralTotal) return true;
+    return !Utilitario::trimView(nroFinal).empty();
+}
+
+double ValidacionDataArchivoPlano::montoOCero(std::string_view monto) const {
+    return validarDecimales(12, 2, monto, NUM_POSNEG) ? quarn::cAtof(monto) : 0;
+}
+
+int ValidacionDataArchivoPlano::validaTipoDocIdentidad(std::string_view tipoDocIdentidad,
+                                                       std::string_view tipoCP,
+                                                       std::string_view /*tipoCPMod*/,
+                                                       std::string_view valFacExpString,
+                                                       std::string_view valTotalCPString,
+                                                       std::string_view nroFinal, bool isIncluido) const {
+    int cliente = clienteRequerido(tipoCP, valFacExpString, valTotalCPString, nroFinal, isIncluido);
+    if (cliente == kClienteNoAplica) return 0;
+    if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return cliente == kClienteRequerido ? 201 : 0;
+    if (tipoDocIdentidad.size() != 1) return 202;
+    if (!estaEn(LIST_COD_TIPO_DOC, tipoDocIdentidad)) return 223;
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIdentidad,
+                                                      std::string_view tipoDocIdentidad,
+                                                      std::string_view tipoCP, std::string_view /*tipoCPMod*/,
+                                                      std::string_view valFacExpString,
+                                                      std::string_view valTotalCPString,
+                                                      std::string_view nroFinal, bool isIncluido) const {
+    int cliente = clienteRequerido(tipoCP, valFacExpString, valTotalCPString, nroFinal, isIncluido);
+    if (cliente == kClienteNoAplica) return 0;
+    bool numeroVacio = utilitario.isNullorEmptyString(numDocIdentidad);
+    if (cliente == kClienteOpcional) return !numeroVacio && numDocIdentidad.size() > 15 ? 202 : 0;
+
+    if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return numeroVacio ? 0 : 202;
+    int fila = getCodigoTipoDoc(tipoDocIdentidad);
+    if (fila < 0) return 0;
+    thread_local std::vector<std::string_view> regla;  // reused: no allocation per row
+    Utilitario::splitViews(LISTA_DOC_IDENTIDAD[fila], ';', regla);
+    // A row left empty (the tables were not filled) has no rule to apply.
+    if (regla.size() < 3) return 0;
+    if (numeroVacio) return 201;
+
+    auto longitud = static_cast<size_t>(std::max(0, quarn::cAtoi(regla[0])));
+    bool longitudFija = regla[2] == "true";
+    if (longitudFija ? numDocIdentidad.size() != longitud : numDocIdentidad.size() > longitud) return 202;
+    const quarn::Regex& formato = longitudFija ? REGEX_NUMERICO : REGEX_ALFANUMERICO;
+    if (!formato.matches(numDocIdentidad)) return 203;
+    if (tipoDocIdentidad == TIPO_DOC_IDENT_RUC && !esDocumentoValido(std::string(numDocIdentidad).c_str()))
+        return 238;
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaRazonSocialCliente(
+    std::string_view razonSocial, std::string_view /*tipoDocIdentidad*/, std::string_view tipoCP,
+    std::string_view /*tipoCPMod*/, std::string_view valFacExpString, std::string_view valTotalCPString,
+    std::string_view nroFinal, bool isIncluido) const {
+    int cliente = clienteRequerido(tipoCP, valFacExpString, valTotalCPString, nroFinal, isIncluido);
+    if (cliente == kClienteNoAplica) return 0;
+    if (utilitario.isNullorEmptyString(razonSocial)) return cliente == kClienteRequerido ? 201 : 0;
+    if (razonSocial.size() > 1500) return 202;
+    if (!REGEX_NOMBRE_RAZONSOCIAL.matches(razonSocial)) return 203;
+    return 0;
+}

@@ -1,0 +1,17 @@
+// How the functional checks read an amount field of the register.
+#pragma once
+
+#include <string_view>
+
+#include "platform/CNumeros.h"
+#include "rules/Utilitario.h"
+
+namespace quarn {
+
+// 0 when nothing is left of `texto` once trimmed, else the number atof reads from it in the "C" locale
+// (0 when the text has no leading number).
+inline double leerMonto(std::string_view texto) {
+    return Utilitario::isNullorEmptyString(texto) ? 0.0 : cAtof(texto);
+}
+
+}  // namespace quarn

@@ -1,0 +1,183 @@
+// Modified-document rules (fields 29 to 32: comma-separated lists of the dates, types, series and
+// numbers of the documents a credit or debit note modifies), the project identifier (field 33) and
+// the free fields (34 and beyond).
+#include <algorithm>
+#include <string>
+
+#include "platform/CNumeros.h"
+#include "rules/AnioMes.h"
+#include "rules/Catalogo.h"
+#include "rules/ValidacionDataArchivoPlano.h"
+
+namespace {
+// A list of modified documents holds at most this many entries.
+constexpr size_t kMaxEntradas = 1500;
+
+bool esTipoModificador(std::string_view tipo) {
+    return tipo == "07" || tipo == "08" || tipo == "87" || tipo == "88";
+}
+
+// The number of entries Utilitario::split(lista, ',') gives. Counted before splitting, so that a huge
+// list is turned away without being split.
+size_t cantidadEntradas(std::string_view lista) {
+    return lista.empty() ? 0 : static_cast<size_t>(std::count(lista.begin(), lista.end(), ',')) + 1;
+}
+
+// The entries of a comma-separated list as views into `lista`, in a buffer reused by the thread.
+// `ranura` tells apart the lists that one rule holds at the same time. REQUIRES: at most kMaxEntradas.
+const std::vector<std::string_view>& entradas(std::string_view lista, int ranura) {
+    thread_local std::vector<std::string_view> buffers[3];
+    Utilitario::splitViews(lista, ',', buffers[ranura]);
+    return buffers[ranura];
+}
+
+// The full number of a day/month/year date: the year, month and day pieces joined as written and read
+// as atoi reads them ("05/03/2023" gives 20230305), so that dates compare in calendar order.
+// REQUIRES: `fecha` has three pieces (Utilitario::esFechaValida accepted it).
+int numeroFecha(std::string_view fecha) {
+    size_t p1 = fecha.find('/');
+    size_t p2 = p1 == std::string_view::npos ? p1 : fecha.find('/', p1 + 1);
+    if (p2 == std::string_view::npos) return 0;
+    std::string texto;
+    texto.reserve(fecha.size());
+    texto.append(fecha.substr(p2 + 1)).append(fecha.substr(p1 + 1, p2 - p1 - 1)).append(fecha.substr(0, p1));
+    return quarn::cAtoi(texto);
+}
+
+// The gate of the four list rules: the row's document type must be one the rules know.
+bool esTipoConocido(std::string_view tipoCP) {
+    return quarn::posicionTipo(LISTA_COMPROBANTES, tipoCP) >= 0;
+}
+
+// A modified type entry is known when it occurs in LISTA_COMPROBANTES; an empty entry never does.
+bool esTipoModificadoConocido(std::string_view tipoCPMod) {
+    return !tipoCPMod.empty() && quarn::posicionEnLista(LISTA_COMPROBANTES, tipoCPMod) >= 0;
+}
+}  // namespace
+
+int ValidacionDataArchivoPlano::validaFechaEmisionMod(std::string_view fechaEmisionMod,
+                                                      std::string_view fechaEmision, std::string_view tipoCP,
+                                                      std::string_view PER_PERI_TRIBUTA) const {
+    if (!esTipoConocido(tipoCP)) return 0;
+    if (utilitario.isNullorEmptyString(fechaEmision)) return 0;
+    bool vacio = utilitario.isNullorEmptyString(fechaEmisionMod);
+    if (!esTipoModificador(tipoCP)) return vacio ? 0 : 224;
+    if (vacio) return 201;
+    if (cantidadEntradas(fechaEmisionMod) > kMaxEntradas) return 202;
+    for (std::string_view fecha : entradas(fechaEmisionMod, 0)) {
+        int codigo = validaFechaEmisionModUni(fecha, fechaEmision, PER_PERI_TRIBUTA);
+        if (codigo > 0) return codigo;
+    }
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaFechaEmisionModUni(std::string_view fechaEmisionMod,
+                                                         std::string_view fechaEmision,
+                                                         std::string_view PER_PERI_TRIBUTA) const {
+    if (fechaEmisionMod.size() != 10) return 202;
+    if (!utilitario.esFechaValida(fechaEmisionMod)) return 206;
+    if (quarn::anioMesFecha(fechaEmisionMod) > quarn::cAtoi(PER_PERI_TRIBUTA)) return 208;
+    if (utilitario.esFechaValida(fechaEmision) && numeroFecha(fechaEmisionMod) > numeroFecha(fechaEmision))
+        return 234;
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaTipoCpMod(std::string_view tipoCpMod, std::string_view tipoCp,
+                                                std::string_view fechaEmisionMod) const {
+    if (!esTipoConocido(tipoCp)) return 0;
+    bool vacio = utilitario.isNullorEmptyString(tipoCpMod);
+    if (!esTipoModificador(tipoCp)) return vacio ? 0 : 224;
+    if (vacio) return 201;
+    size_t cantidad = cantidadEntradas(tipoCpMod);
+    if (cantidad != cantidadEntradas(fechaEmisionMod)) return 202;
+    if (cantidad > kMaxEntradas) return 202;
+    for (std::string_view tipo : entradas(tipoCpMod, 0)) {
+        int codigo = validaTipoCpModUni(tipo, tipoCp);
+        if (codigo > 0) return codigo;
+    }
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaTipoCpModUni(std::string_view tipoCpMod,
+                                                   std::string_view tipoCp) const {
+    if (!esTipoModificadoConocido(tipoCpMod) && tipoCpMod != COD_RECIBO_HONORARIOS) return 201;
+    // A single digit is found inside the list of types but is no type.
+    if (tipoCpMod.size() != 2) return 202;
+    if (tipoCpMod == COD_RECIBO_HONORARIOS && tipoCp == COD_NOTA_CREDITO) return 228;
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaNumSerieMod(std::string_view numSerie, std::string_view tipoCP,
+                                                  std::string_view tipoCPMod, bool isIncluido) const {
+    if (!esTipoConocido(tipoCP)) return 0;
+    bool vacio = utilitario.isNullorEmptyString(numSerie);
+    if (!esTipoModificador(tipoCP)) return vacio ? 0 : 224;
+    if (vacio) return 201;
+    size_t cantidad = cantidadEntradas(numSerie);
+    if (cantidadEntradas(tipoCPMod) != cantidad) return 202;
+    if (cantidad > kMaxEntradas) return 202;
+    const auto& tipos = entradas(tipoCPMod, 0);
+    const auto& series = entradas(numSerie, 1);
+    for (size_t i = 0; i < series.size(); ++i) {
+        int codigo = validaNumSerieModUni(series[i], tipos[i], isIncluido);
+        if (codigo > 0) return codigo;
+    }
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaNumSerieModUni(std::string_view numSerie, std::string_view tipoCPMod,
+                                                     bool isIncluido) const {
+    if (!esTipoModificadoConocido(tipoCPMod)) return 0;
+    const std::string& fila = quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, tipoCPMod);
+    if (fila.empty()) return 0;
+    quarn::ColumnasRegla regla = quarn::columnasRegla(fila);
+    if (auto codigo = quarn::validaObligatorioLongitud(regla, numSerie, 202)) return *codigo;
+    return validaExpresion(numSerie, isIncluido ? regla.regexIncluido : regla.regexNoIncluido) ? 0 : 213;
+}
+
+int ValidacionDataArchivoPlano::validaNumCPMod(std::string_view numCP, std::string_view tipoCP,
+                                               std::string_view tipoCPMod,
+                                               std::string_view numSerieMod) const {
+    if (!esTipoConocido(tipoCP)) return 0;
+    if (!esTipoModificador(tipoCP)) return utilitario.isNullorEmptyString(numCP) ? 0 : 224;
+    size_t cantidad = cantidadEntradas(numCP);
+    if (cantidad > kMaxEntradas) return 202;
+    // No emptiness test of its own: the list lengths decide (three empty fields pass).
+    if (cantidadEntradas(tipoCPMod) != cantidad || cantidadEntradas(numSerieMod) != cantidad) return 202;
+    const auto& tipos = entradas(tipoCPMod, 0);
+    const auto& numeros = entradas(numCP, 1);
+    const auto& series = entradas(numSerieMod, 2);
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        int codigo = validaNumCPModUni(numeros[i], tipos[i], series[i]);
+        if (codigo > 0) return codigo;
+    }
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaNumCPModUni(std::string_view numCP, std::string_view tipoCPMod,
+                                                  std::string_view numSerieMod) const {
+    if (!esTipoModificadoConocido(tipoCPMod)) return 0;
+    const std::string& fila = quarn::reglaDeTipo(LISTA_COMPROBANTES_NUMCP, tipoCPMod);
+    if (fila.empty()) return 0;
+    if (auto codigo = quarn::validaObligatorioLongitud(quarn::columnasRegla(fila), numCP, 202))
+        return *codigo;
+    bool formato;
+    if (tipoCPMod == COD_CP_LIQUIDACION_COMPRAS) {
+        formato = validaExpresion(numCP, numSerieMod == "E001" ? "NUMERICO8" : "NUMERICO7");
+    } else {
+        formato = REGEX_NUMERICO.matches(numCP);
+    }
+    return formato ? 0 : 213;
+}
+
+int ValidacionDataArchivoPlano::validaIdProyecto(std::string_view idProyecto) const {
+    if (utilitario.isNullorEmptyString(idProyecto)) return 0;
+    if (idProyecto.size() > 50) return 202;
+    return REGEX_ALFANUMERICO.matches(idProyecto) ? 0 : 203;
+}
+
+int ValidacionDataArchivoPlano::validaCLU(std::string_view clu) const {
+    if (utilitario.isNullorEmptyString(clu)) return 0;
+    if (clu.size() > 200) return 202;
+    return REGEX_TODOS.matches(clu) ? 0 : 203;
+}

@@ -1,0 +1,71 @@
+// Rules that identify the voucher: document type, series, number and final number. The type selects
+// the rows of the series and number rule tables; `isIncluido` (the register is the proposal) selects
+// the narrower list of types and the first of the two series patterns.
+#include "rules/Catalogo.h"
+#include "rules/ValidacionDataArchivoPlano.h"
+
+namespace {
+
+// The types that may carry a final number, searched by substring like the code lists.
+constexpr std::string_view kTiposConNroFinal = "00;03;12;13;18;87;88";
+
+std::string_view listaTipos(bool isIncluido) {
+    return isIncluido ? LISTA_PARA_INCLUIDO : LISTA_COMPROBANTES;
+}
+
+}  // namespace
+
+int ValidacionDataArchivoPlano::validaTipoComprobante(std::string_view tipoCP, bool isIncluido,
+                                                      int* esCompro) const {
+    if (Utilitario::isNullorEmptyString(tipoCP)) return 201;
+    if (tipoCP.size() != 2) return 202;
+    if (!REGEX_TIPO_CP.matches(tipoCP)) return 203;
+    *esCompro = quarn::posicionTipo(LISTA_COMPROBANTES, tipoCP);
+    if (*esCompro == -1) return 211;
+    if (isIncluido) {
+        *esCompro = quarn::posicionTipo(LISTA_PARA_INCLUIDO, tipoCP);
+        if (*esCompro == -1) return 211;
+    }
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaNumSerie(std::string_view numSerie, std::string_view tipoCP,
+                                               bool isIncluido, const int* esCompro) const {
+    // The type rule has already reported an empty, malformed or unknown type.
+    if (*esCompro < 0) return 0;
+    const std::string& fila = quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, tipoCP);
+    if (fila.empty()) return 0;
+    quarn::ColumnasRegla regla = quarn::columnasRegla(fila);
+    if (auto decidido = quarn::validaObligatorioLongitud(regla, numSerie, 212)) return *decidido;
+    if (!validaExpresion(numSerie, isIncluido ? regla.regexIncluido : regla.regexNoIncluido)) return 213;
+    return 0;
+}
+
+int ValidacionDataArchivoPlano::validaNumCP(std::string_view numCP, std::string_view numSerie,
+                                            std::string_view tipoCP, bool isIncluido) const {
+    if (quarn::posicionTipo(listaTipos(isIncluido), tipoCP) == -1) return 0;
+    // A type text found inside the list without being a listed type (such as "2" in "12") has no row.
+    const std::string& fila = quarn::reglaDeTipo(LISTA_COMPROBANTES_NUMCP, tipoCP);
+    if (fila.empty()) return 0;
+    quarn::ColumnasRegla regla = quarn::columnasRegla(fila);
+    if (auto decidido = quarn::validaObligatorioLongitud(regla, numCP, 215)) return *decidido;
+    bool formatoValido;
+    if (tipoCP == COD_CP_LIQUIDACION_COMPRAS) {
+        bool serieElectronica = !numSerie.empty() && numSerie.front() == 'E';
+        formatoValido = validaExpresion(numCP, serieElectronica ? "NUMERICO8" : "NUMERICO7");
+    } else {
+        formatoValido = REGEX_NUMERICO.matches(numCP);
+    }
+    return formatoValido ? 0 : 216;
+}
+
+int ValidacionDataArchivoPlano::validaNroFinal(std::string_view nroFinal, std::string_view tipoCP,
+                                               bool isIncluido, std::string_view /*mtoTotalCpTxt*/) const {
+    if (quarn::posicionTipo(listaTipos(isIncluido), tipoCP) == -1) return 0;
+    bool vacio = Utilitario::isNullorEmptyString(nroFinal);
+    if (quarn::posicionEnLista(kTiposConNroFinal, tipoCP) != -1) {
+        if (vacio) return 0;
+        return nroFinal.size() > 20 ? 202 : 0;
+    }
+    return vacio ? 0 : 224;
+}

@@ -42,39 +42,21 @@ std::string lineaEnumerada(int numero, std::vector<std::string> campos) {
 // Fields 1 to 33 of a clean invoice of the declarant 20000000001 for period 202303.
 std::vector<std::string> factura(const std::string& serie, const std::string& numero,
                                  const std::string& clave) {
-    return {"20000000001",
-            "EMPRESA SAC",
-            "202303",
-            clave,
-            "15/03/2023",
-            "",
-            "01",
-            serie,
-            numero,
-            "",
-            "6",
-            "20100000009",
-            "CLIENTE SA",
-            "0.00",
-            "100.00",
-            "0.00",
-            "18.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "118.00",
-            "PEN",
-            "",
-            "",
-            "",
-            "",
-            "",
-            ""};
+    const std::string texto =
+        "20000000001|EMPRESA SAC|202303||15/03/2023||01||||6|20100000009|CLIENTE SA|0.00|100.00|0.00|18.00|"
+        "0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|118.00|PEN||||||";
+    std::vector<std::string> campos(1);
+    for (char c : texto) {
+        if (c == '|') {
+            campos.emplace_back();
+        } else {
+            campos.back() += c;
+        }
+    }
+    campos[3] = clave;
+    campos[7] = serie;
+    campos[8] = numero;
+    return campos;
 }
 
 // The lines of a file written with CR LF line ends.

@@ -55,9 +55,14 @@ void validaCampos(const ValidacionDataArchivoPlano& v, const ParametrosCampos& p
     anotar(9, v.validaNumCP(c(9), c(8), c(7), isIncluido));
     anotar(10, v.validaNroFinal(c(10), c(7), isIncluido, c(26)));
     const bool isIncluidoTicDoc = origen == 1 || origen == 2;
-    anotar(11, v.validaTipoDocIdentidad(c(11), c(7), c(30), c(14), c(26), c(10), isIncluidoTicDoc));
-    anotar(12, v.validaNumDocIdentidad(c(12), c(11), c(7), c(30), c(14), c(26), c(10), isIncluido));
-    anotar(13, v.validaRazonSocialCliente(c(13), c(11), c(7), c(30), c(14), c(26), c(10), isIncluido));
+    // Fields 11 to 13 share whether the customer is required: computed once per list in force.
+    const int clienteTicDoc = v.clienteRequerido(c(7), c(14), c(26), c(10), isIncluidoTicDoc);
+    const int cliente = isIncluido == isIncluidoTicDoc
+                            ? clienteTicDoc
+                            : v.clienteRequerido(clienteTicDoc, c(7), c(14), c(26), c(10), isIncluido);
+    anotar(11, v.validaTipoDocIdentidad(c(11), clienteTicDoc));
+    anotar(12, v.validaNumDocIdentidad(c(12), c(11), cliente));
+    anotar(13, v.validaRazonSocialCliente(c(13), cliente));
     anotar(14, v.validaValorFacturadoExportacion(c(14), c(7)));
     anotar(15, v.validaValorBIGravada(c(15), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));
     anotar(16, v.validaValorDsctoBI(c(16), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));

@@ -23,8 +23,18 @@ bool estaEn(std::string_view lista, std::string_view codigo) {
 int ValidacionDataArchivoPlano::clienteRequerido(std::string_view tipoCP, std::string_view valFacExpString,
                                                  std::string_view valTotalCPString, std::string_view nroFinal,
                                                  bool isIncluido) const {
+    return clienteRequerido(kClienteNoAplica, tipoCP, valFacExpString, valTotalCPString, nroFinal,
+                            isIncluido);
+}
+
+int ValidacionDataArchivoPlano::clienteRequerido(int otraLista, std::string_view tipoCP,
+                                                 std::string_view valFacExpString,
+                                                 std::string_view valTotalCPString, std::string_view nroFinal,
+                                                 bool isIncluido) const {
     if (quarn::posicionTipo(isIncluido ? LISTA_PARA_INCLUIDO : LISTA_COMPROBANTES, tipoCP) < 0)
         return kClienteNoAplica;
+    // Whether the customer may be left out does not depend on the list.
+    if (otraLista != kClienteNoAplica) return otraLista;
     return isTipoDocOpcional(tipoCP, valFacExpString, valTotalCPString, nroFinal) ? kClienteOpcional
                                                                                   : kClienteRequerido;
 }
@@ -48,7 +58,11 @@ int ValidacionDataArchivoPlano::validaTipoDocIdentidad(std::string_view tipoDocI
                                                        std::string_view valFacExpString,
                                                        std::string_view valTotalCPString,
                                                        std::string_view nroFinal, bool isIncluido) const {
-    int cliente = clienteRequerido(tipoCP, valFacExpString, valTotalCPString, nroFinal, isIncluido);
+    return validaTipoDocIdentidad(
+        tipoDocIdentidad, clienteRequerido(tipoCP, valFacExpString, valTotalCPString, nroFinal, isIncluido));
+}
+
+int ValidacionDataArchivoPlano::validaTipoDocIdentidad(std::string_view tipoDocIdentidad, int cliente) const {
     if (cliente == kClienteNoAplica) return 0;
     if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return cliente == kClienteRequerido ? 201 : 0;
     if (tipoDocIdentidad.size() != 1) return 202;
@@ -62,7 +76,13 @@ int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIde
                                                       std::string_view valFacExpString,
                                                       std::string_view valTotalCPString,
                                                       std::string_view nroFinal, bool isIncluido) const {
-    int cliente = clienteRequerido(tipoCP, valFacExpString, valTotalCPString, nroFinal, isIncluido);
+    return validaNumDocIdentidad(
+        numDocIdentidad, tipoDocIdentidad,
+        clienteRequerido(tipoCP, valFacExpString, valTotalCPString, nroFinal, isIncluido));
+}
+
+int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIdentidad,
+                                                      std::string_view tipoDocIdentidad, int cliente) const {
     if (cliente == kClienteNoAplica) return 0;
     bool numeroVacio = utilitario.isNullorEmptyString(numDocIdentidad);
     if (cliente == kClienteOpcional) return !numeroVacio && numDocIdentidad.size() > 15 ? 202 : 0;
@@ -90,7 +110,11 @@ int ValidacionDataArchivoPlano::validaRazonSocialCliente(
     std::string_view razonSocial, std::string_view /*tipoDocIdentidad*/, std::string_view tipoCP,
     std::string_view /*tipoCPMod*/, std::string_view valFacExpString, std::string_view valTotalCPString,
     std::string_view nroFinal, bool isIncluido) const {
-    int cliente = clienteRequerido(tipoCP, valFacExpString, valTotalCPString, nroFinal, isIncluido);
+    return validaRazonSocialCliente(
+        razonSocial, clienteRequerido(tipoCP, valFacExpString, valTotalCPString, nroFinal, isIncluido));
+}
+
+int ValidacionDataArchivoPlano::validaRazonSocialCliente(std::string_view razonSocial, int cliente) const {
     if (cliente == kClienteNoAplica) return 0;
     if (utilitario.isNullorEmptyString(razonSocial)) return cliente == kClienteRequerido ? 201 : 0;
     if (razonSocial.size() > 1500) return 202;

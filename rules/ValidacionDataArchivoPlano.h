@@ -91,11 +91,22 @@ class ValidacionDataArchivoPlano {
                                  std::string_view valFacExpString, std::string_view valTotalCPString,
                                  std::string_view nroFinal, bool isIncluido) const;
 
-private:
+    // Whether the customer rules apply to `tipoCP` (kClienteNoAplica when not) and, if so, whether the
+    // customer is required: what fields 11 to 13 share, so that a row check computes it once.
     enum { kClienteNoAplica, kClienteOpcional, kClienteRequerido };
-    // Whether the customer rules apply to `tipoCP` and, if so, whether the customer is required.
     int clienteRequerido(std::string_view tipoCP, std::string_view valFacExpString,
                          std::string_view valTotalCPString, std::string_view nroFinal, bool isIncluido) const;
+    // As above, reusing `otraLista`, the answer already computed for the same row under the other list.
+    int clienteRequerido(int otraLista, std::string_view tipoCP, std::string_view valFacExpString,
+                         std::string_view valTotalCPString, std::string_view nroFinal, bool isIncluido) const;
+    // Fields 11 to 13 as above, given the row's `cliente` (clienteRequerido); the three checks above
+    // delegate here.
+    int validaTipoDocIdentidad(std::string_view tipoDocIdentidad, int cliente) const;
+    int validaNumDocIdentidad(std::string_view numDocIdentidad, std::string_view tipoDocIdentidad,
+                              int cliente) const;
+    int validaRazonSocialCliente(std::string_view razonSocial, int cliente) const;
+
+private:
     // True when the voucher may leave its customer out. REQUIRES: `tipoCP` is not empty.
     bool isTipoDocOpcional(std::string_view tipoCP, std::string_view valFacExpString,
                            std::string_view valTotalCPString, std::string_view nroFinal) const;

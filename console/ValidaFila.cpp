@@ -63,19 +63,9 @@ void validaCampos(const ValidacionDataArchivoPlano& v, const ParametrosCampos& p
     anotar(11, v.validaTipoDocIdentidad(c(11), clienteTicDoc));
     anotar(12, v.validaNumDocIdentidad(c(12), c(11), cliente));
     anotar(13, v.validaRazonSocialCliente(c(13), cliente));
-    anotar(14, v.validaValorFacturadoExportacion(c(14), c(7)));
-    anotar(15, v.validaValorBIGravada(c(15), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));
-    anotar(16, v.validaValorDsctoBI(c(16), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));
-    anotar(17, v.validaValorIGVIPM(c(17), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));
-    anotar(18, v.validaValorDsctoIGVIPM(c(18), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));
-    anotar(19, v.validaValorMtoExonerado(c(19), c(7)));
-    anotar(20, v.validaValorMtoInafecto(c(20), c(7)));
-    anotar(21, v.validaValorISC(c(21), c(7)));
-    anotar(22, v.validaValorBIGravIVAP(c(22), c(7)));
-    anotar(23, v.validaValorIVAP(c(23), c(7)));
-    anotar(24, v.validaValorICBPER(c(24), c(7)));
-    anotar(25, v.validaValorOtrosTributos(c(25), c(7)));
-    anotar(26, v.validaValorTotalCP(c(26), c(7)));
+    int montos[13];  // fields 14 to 26
+    v.validaMontosFila(&f[13], c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA, montos);
+    for (size_t k = 0; k < std::size(montos); ++k) anotar(14 + k, montos[k]);
     anotar(27, v.validaMoneda(c(27)));
     anotar(28, v.validaTipoCambio(c(28), c(27), p.MONEDA_CONTA));
     anotar(29, v.validaFechaEmisionMod(c(29), c(5), c(7), p.PER_PERI_TRIBUTA));

@@ -1,5 +1,6 @@
 // Amount rules: the written form of an amount and the thirteen checks of fields 14 to 26. Every check
 // follows one skeleton; a ReglaMonto holds the choices in which the checks differ.
+#include <iterator>
 #include <string>
 
 #include "platform/CNumeros.h"
@@ -19,6 +20,12 @@ struct ValidacionDataArchivoPlano::ReglaMonto {
     NotaCredito notaCredito;
     Signo signo;
     int codigo;  // code of the date tests and of "zero only"
+};
+
+struct ValidacionDataArchivoPlano::TipoMonto {
+    std::string_view tipoCP;
+    bool conocido;     // in LISTA_COMPROBANTES
+    bool notaCredito;  // "07" or "87"
 };
 
 namespace {
@@ -43,33 +50,39 @@ bool esNotaCredito(std::string_view tipo) {
     return tipo == "07" || tipo == "87";
 }
 
-bool esTipoConocido(std::string_view tipoCP) {
-    return quarn::posicionTipo(LISTA_COMPROBANTES, tipoCP) >= 0;
+ValidacionDataArchivoPlano::TipoMonto tipoMonto(std::string_view tipoCP) {
+    return {tipoCP, quarn::posicionTipo(LISTA_COMPROBANTES, tipoCP) >= 0, esNotaCredito(tipoCP)};
 }
 
+// The rules of fields 14 to 26, in field order.
+constexpr const Regla* kReglasFila[] = {&kExportacion, &kBIGravada,     &kDsctoBI,    &kIGVIPM, &kDsctoIGVIPM,
+                                        &kMontoComun,  &kMontoComun,    &kMontoComun, &kIVAP,   &kIVAP,
+                                        &kMontoComun,  &kOtrosTributos, &kTotal};
+
 // Lengths of the integer and decimal parts of a value that matched REGEX_DECIMAL (so it holds at most
-// one "."); the decimal length is 0 when there is no ".".
-void contarDigitos(std::string_view valor, size_t& enteros, size_t& decimales) {
+// one "."), whose value atof reads as `monto`; the decimal length is 0 when there is no ".".
+void contarDigitos(std::string_view valor, double monto, size_t& enteros, size_t& decimales) {
     size_t punto = valor.find('.');
     enteros = punto == std::string_view::npos ? valor.size() : punto;
     decimales = punto == std::string_view::npos ? 0 : valor.size() - punto - 1;
     // A minus sign before a value that reads as zero ("-0.00") stays counted as a digit.
-    if (quarn::cAtof(valor) < 0) --enteros;
+    if (monto < 0) --enteros;
 }
 }  // namespace
 
 int ValidacionDataArchivoPlano::validarFormatoMonto(std::string_view valor) const {
-    if (!isNumericDecimal(valor)) return 203;
-    size_t enteros = 0, decimales = 0;
-    contarDigitos(valor, enteros, decimales);
-    return enteros > 12 || decimales > 2 ? 203 : 0;
+    return formatoMonto(valor, quarn::cAtof(valor), false);
 }
 
 int ValidacionDataArchivoPlano::validarFormatoMontoNuevo(std::string_view valor) const {
+    return formatoMonto(valor, quarn::cAtof(valor), true);
+}
+
+int ValidacionDataArchivoPlano::formatoMonto(std::string_view valor, double monto, bool nuevo) const {
     if (!isNumericDecimal(valor)) return 203;
     size_t enteros = 0, decimales = 0;
-    contarDigitos(valor, enteros, decimales);
-    return enteros > 12 || decimales > 2 || decimales == 0 ? 203 : 0;
+    contarDigitos(valor, monto, enteros, decimales);
+    return enteros > 12 || decimales > 2 || (nuevo && decimales == 0) ? 203 : 0;
 }
 
 int ValidacionDataArchivoPlano::pruebaFechasModificadas(const std::vector<std::string_view>& fechaEmisionMod,
@@ -87,10 +100,11 @@ int ValidacionDataArchivoPlano::pruebaFechasModificadas(const std::vector<std::s
 }
 
 int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string_view valor,
-                                            std::string_view tipoCP,
+                                            const TipoMonto& tipo,
                                             const std::vector<std::string_view>& fechaEmisionMod,
                                             std::string_view PER_PERI_TRIBUTA) const {
-    if (!esTipoConocido(tipoCP)) return 0;
+    if (!tipo.conocido) return 0;
+    const std::string_view tipoCP = tipo.tipoCP;
 
     if (utilitario.isNullorEmptyString(valor)) {
         switch (regla.vacio) {
@@ -102,12 +116,10 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
                 return tipoCP == "49" ? 201 : 0;
         }
     }
-    auto formato = [&] {
-        return regla.formatoNuevo ? validarFormatoMontoNuevo(valor) : validarFormatoMonto(valor);
-    };
-    double monto = quarn::cAtof(valor);
+    const double monto = quarn::cAtof(valor);
+    auto formato = [&] { return formatoMonto(valor, monto, regla.formatoNuevo); };
 
-    if (esNotaCredito(tipoCP) && regla.notaCredito != NC::SinRama) {
+    if (tipo.notaCredito && regla.notaCredito != NC::SinRama) {
         if (valor.size() > 16) return 202;
         if (formato() != 0) return 203;
         if (!validarDecimales(12, 2, valor, NUM_NEGATIVO)) return monto == 0 ? 0 : 221;
@@ -133,69 +145,87 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
 
 int ValidacionDataArchivoPlano::validaValorFacturadoExportacion(std::string_view valor,
                                                                 std::string_view tipoCP) const {
-    return validaMonto(kExportacion, valor, tipoCP, kSinFechas, {});
+    return validaMonto(kExportacion, valor, tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorBIGravada(std::string_view valor, std::string_view tipoCP,
                                                      const std::vector<std::string_view>& fechaEmisionMod,
                                                      std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kBIGravada, valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kBIGravada, valor, tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorDsctoBI(std::string_view valor, std::string_view tipoCP,
                                                    const std::vector<std::string_view>& fechaEmisionMod,
                                                    std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kDsctoBI, valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kDsctoBI, valor, tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorIGVIPM(std::string_view valor, std::string_view tipoCP,
                                                   const std::vector<std::string_view>& fechaEmisionMod,
                                                   std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kIGVIPM, valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kIGVIPM, valor, tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorDsctoIGVIPM(std::string_view valor, std::string_view tipoCP,
                                                        const std::vector<std::string_view>& fechaEmisionMod,
                                                        std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kDsctoIGVIPM, valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kDsctoIGVIPM, valor, tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorMtoExonerado(std::string_view valor,
                                                         std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, tipoCP, kSinFechas, {});
+    return validaMonto(kMontoComun, valor, tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorMtoInafecto(std::string_view valor,
                                                        std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, tipoCP, kSinFechas, {});
+    return validaMonto(kMontoComun, valor, tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorISC(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, tipoCP, kSinFechas, {});
+    return validaMonto(kMontoComun, valor, tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorBIGravIVAP(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kIVAP, valor, tipoCP, kSinFechas, {});
+    return validaMonto(kIVAP, valor, tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorIVAP(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kIVAP, valor, tipoCP, kSinFechas, {});
+    return validaMonto(kIVAP, valor, tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorICBPER(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, tipoCP, kSinFechas, {});
+    return validaMonto(kMontoComun, valor, tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorOtrosTributos(std::string_view valor,
                                                          std::string_view tipoCP) const {
-    return validaMonto(kOtrosTributos, valor, tipoCP, kSinFechas, {});
+    return validaMonto(kOtrosTributos, valor, tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorTotalCP(std::string_view valor, std::string_view tipoCP) const {
+    return validaTotal(valor, tipoMonto(tipoCP));
+}
+
+int ValidacionDataArchivoPlano::validaTotal(std::string_view valor, const TipoMonto& tipo) const {
     // The total is checked for its form even when the document type is unknown.
-    if (!esTipoConocido(tipoCP)) {
+    if (!tipo.conocido) {
         if (valor.size() > 16) return 202;
         return validarDecimales(12, 2, valor, NUM_POSNEG) ? 0 : 203;
     }
-    return validaMonto(kTotal, valor, tipoCP, kSinFechas, {});
+    return validaMonto(kTotal, valor, tipo, kSinFechas, {});
+}
+
+void ValidacionDataArchivoPlano::validaMontosFila(const std::string_view* montos, std::string_view tipoCP,
+                                                  const std::vector<std::string_view>& fechaEmisionMod,
+                                                  std::string_view PER_PERI_TRIBUTA, int* codigos) const {
+    const TipoMonto tipo = tipoMonto(tipoCP);
+    constexpr size_t kTotalFila = std::size(kReglasFila) - 1;
+    for (size_t k = 0; k < kTotalFila; ++k) {
+        // Only fields 15 to 18 read the modified documents' dates and the period.
+        const bool conFechas = k >= 1 && k <= 4;
+        codigos[k] = validaMonto(*kReglasFila[k], montos[k], tipo, conFechas ? fechaEmisionMod : kSinFechas,
+                                 conFechas ? PER_PERI_TRIBUTA : std::string_view());
+    }
+    codigos[kTotalFila] = validaTotal(montos[kTotalFila], tipo);
 }

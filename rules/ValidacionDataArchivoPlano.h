@@ -148,15 +148,27 @@ public:
     int validaValorICBPER(std::string_view valor, std::string_view tipoCP) const;
     int validaValorOtrosTributos(std::string_view valor, std::string_view tipoCP) const;
     int validaValorTotalCP(std::string_view valor, std::string_view tipoCP) const;
+    // The thirteen checks above over one row's fields 14 to 26 (`montos[0]` to `montos[12]`), their
+    // codes in `codigos` in the same order, with the document type looked up once for all of them.
+    void validaMontosFila(const std::string_view* montos, std::string_view tipoCP,
+                          const std::vector<std::string_view>& fechaEmisionMod,
+                          std::string_view PER_PERI_TRIBUTA, int* codigos) const;
 
     // The choices in which the amount checks differ (defined with them).
     struct ReglaMonto;
+    // What the amount checks read of the document type (defined with them).
+    struct TipoMonto;
 
 private:
     // The skeleton shared by the amount checks.
-    int validaMonto(const ReglaMonto& regla, std::string_view valor, std::string_view tipoCP,
+    int validaMonto(const ReglaMonto& regla, std::string_view valor, const TipoMonto& tipo,
                     const std::vector<std::string_view>& fechaEmisionMod,
                     std::string_view PER_PERI_TRIBUTA) const;
+    // The form test of validarFormatoMonto (`nuevo`: of validarFormatoMontoNuevo), given the value
+    // atof reads from `valor`.
+    int formatoMonto(std::string_view valor, double monto, bool nuevo) const;
+    // Field 26's check, given its type.
+    int validaTotal(std::string_view valor, const TipoMonto& tipo) const;
     // 0 when every date of a non-empty list is a valid date of the period (`mismoPeriodo`) or of an
     // earlier one; else `codigo`.
     int pruebaFechasModificadas(const std::vector<std::string_view>& fechaEmisionMod,

@@ -195,5 +195,13 @@ TEST_F(AmountRules, Checks) {
                 << "field " << campo << " type '" << c.tipo << "' value '" << c.valor << "' dates "
                 << c.fechas.size();
         }
+        // The row form gives, field by field, what each field's own check gives.
+        const std::vector<std::string_view> fila(13, c.valor);
+        int codigos[13];
+        v.validaMontosFila(fila.data(), c.tipo, c.fechas, kPeriodo, codigos);
+        for (int campo = 14; campo <= 26; ++campo) {
+            EXPECT_EQ(codigos[campo - 14], validar(campo, c.valor, c.tipo, c.fechas))
+                << "row form, field " << campo << " type '" << c.tipo << "' value '" << c.valor << "'";
+        }
     }
 }

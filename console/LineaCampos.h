@@ -10,7 +10,11 @@
 // Appends fields to one line, a "|" between consecutive fields (none before the first).
 class LineaCampos {
   public:
-    explicit LineaCampos(size_t reserva) { texto_.reserve(reserva); }
+    explicit LineaCampos(size_t reserva) : texto_(propio_) { propio_.reserve(reserva); }
+    // Appends the line to the end of `destino`, which keeps what it already holds; texto() is then empty.
+    explicit LineaCampos(std::string& destino) : texto_(destino) {}
+    LineaCampos(const LineaCampos&) = delete;
+    LineaCampos& operator=(const LineaCampos&) = delete;
 
     // Appends `valor` unchanged as the next field.
     LineaCampos& campo(std::string_view valor) {
@@ -34,10 +38,11 @@ class LineaCampos {
         return *this;
     }
     // Hands over the line built so far.
-    std::string texto() && { return std::move(texto_); }
+    std::string texto() && { return std::move(propio_); }
 
   private:
-    std::string texto_;
+    std::string propio_;
+    std::string& texto_;  // propio_ or the caller's string
     bool primero_ = true;
 };
 

@@ -96,6 +96,9 @@ class ProgramQuarnMain {
     // findings and IGV rate `porTasaIgv`.
     std::string txtProp(const std::vector<std::string_view>& fila, int nfila, int totErr,
                         std::string_view porTasaIgv) const;
+    // As txtProp, appending the record to `destino` (a buffer the caller reuses across rows).
+    void txtProp(std::string& destino, const std::vector<std::string_view>& fila, int nfila, int totErr,
+                 std::string_view porTasaIgv) const;
     // The 12-field line (".PROM") of one document modified by a proposal row of key `codCar`.
     std::string txtPropMod(std::string_view codCar, std::string_view fecEmisionMod,
                            std::string_view codTipoCdpMod, std::string_view numSerieCdpMod,
@@ -103,6 +106,9 @@ class ProgramQuarnMain {
     // The 69-field book record (".LIB"); arguments as for txtProp.
     std::string txtLibro(const std::vector<std::string_view>& fila, int nfila, int totErr,
                          std::string_view porTasaIgv) const;
+    // As txtLibro, appending the record to `destino` (a buffer the caller reuses across rows).
+    void txtLibro(std::string& destino, const std::vector<std::string_view>& fila, int nfila, int totErr,
+                  std::string_view porTasaIgv) const;
     // The 15-field line (".LIBM") of one document modified by a book row of key `codCar`.
     std::string txtLibroMod(std::string_view codCar, std::string_view fecEmisionMod,
                             std::string_view codTipoCdpMod, std::string_view numSerieCdpMod,

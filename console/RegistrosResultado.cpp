@@ -53,7 +53,15 @@ void colaPropuestaLibro(LineaCampos& linea, const std::vector<std::string_view>&
 
 std::string ProgramQuarnMain::txtProp(const std::vector<std::string_view>& fila, int nfila, int totErr,
                                       std::string_view porTasaIgv) const {
-    LineaCampos linea(kReservaRegistro);
+    std::string texto;
+    texto.reserve(kReservaRegistro);
+    txtProp(texto, fila, nfila, totErr, porTasaIgv);
+    return texto;
+}
+
+void ProgramQuarnMain::txtProp(std::string& destino, const std::vector<std::string_view>& fila, int nfila,
+                               int totErr, std::string_view porTasaIgv) const {
+    LineaCampos linea(destino);
     linea.campo(NUM_RUC).campo(PER_PERI_TRIBUTA);
     // The proposal is keyed by the taxpayer the row itself names.
     linea.campo(validacionDataArchivoPlano.generarCodCar(campoFila(fila, 1), campoFila(fila, 7),
@@ -62,7 +70,6 @@ std::string ProgramQuarnMain::txtProp(const std::vector<std::string_view>& fila,
     bloqueTicket(linea, NUM_TICKET, fila, nfila);
     camposFila(linea, fila, 10, 27);
     colaPropuestaLibro(linea, fila, totErr, porTasaIgv);
-    return std::move(linea).texto();
 }
 
 std::string ProgramQuarnMain::txtPropMod(std::string_view codCar, std::string_view fecEmisionMod,
@@ -77,7 +84,15 @@ std::string ProgramQuarnMain::txtPropMod(std::string_view codCar, std::string_vi
 
 std::string ProgramQuarnMain::txtLibro(const std::vector<std::string_view>& fila, int nfila, int totErr,
                                        std::string_view porTasaIgv) const {
-    LineaCampos linea(kReservaRegistro);
+    std::string texto;
+    texto.reserve(kReservaRegistro);
+    txtLibro(texto, fila, nfila, totErr, porTasaIgv);
+    return texto;
+}
+
+void ProgramQuarnMain::txtLibro(std::string& destino, const std::vector<std::string_view>& fila, int nfila,
+                                int totErr, std::string_view porTasaIgv) const {
+    LineaCampos linea(destino);
     linea.campo(NUM_RUC).campo(PER_PERI_TRIBUTA).campo("3").campo("140000").vacios(1);
     linea.campo(campoFila(fila, 4));
     linea.campo(campoFila(fila, 7)).campo(campoFila(fila, 8)).campo(sinCerosIzquierda(campoFila(fila, 9)));
@@ -89,7 +104,6 @@ std::string ProgramQuarnMain::txtLibro(const std::vector<std::string_view>& fila
         .campo(campoFila(fila, 12));
     camposFila(linea, fila, 14, 27);
     colaPropuestaLibro(linea, fila, totErr, porTasaIgv);
-    return std::move(linea).texto();
 }
 
 std::string ProgramQuarnMain::txtLibroMod(std::string_view codCar, std::string_view fecEmisionMod,

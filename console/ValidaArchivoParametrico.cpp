@@ -99,6 +99,7 @@ void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, cons
         std::vector<size_t> separadores(64);
         std::vector<std::string_view> fechas, tipos, series, numeros;
         std::string mtoValorIgv;
+        std::string registro;  // the row's proposal or book record
         while (archivoPlano.readLine(linea)) {
             if (linea.empty()) continue;
             std::string_view texto(linea);
@@ -119,12 +120,18 @@ void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, cons
             Salida modificados = kSalidas;  // where the row's modified documents go, if anywhere
             switch (origen) {
                 case 1:
-                    salidas[PRO] << txtProp(fila, numFila, c, mtoValorIgv) << "\n";
+                    registro.clear();
+                    txtProp(registro, fila, numFila, c, mtoValorIgv);
+                    registro += '\n';
+                    salidas[PRO] << registro;
                     modificados = PROM;
                     break;
                 case 2:
                 case 3:
-                    salidas[LIB] << txtLibro(fila, numFila, c, mtoValorIgv) << "\n";
+                    registro.clear();
+                    txtLibro(registro, fila, numFila, c, mtoValorIgv);
+                    registro += '\n';
+                    salidas[LIB] << registro;
                     modificados = LIBM;
                     break;
                 case 4:

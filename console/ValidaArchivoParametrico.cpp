@@ -94,15 +94,15 @@ void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, cons
         escribirLinea(stdout, "No se encontro el archivo plano " + rutaPlanoTXT);
     } else {
         // Reused for every line so that the loop allocates nothing once warm.
-        std::string linea;
+        std::string_view texto;
+        std::string linea;  // a line that crosses the end of the read buffer
         std::vector<std::string_view> fila;
         std::vector<size_t> separadores(64);
         std::vector<std::string_view> fechas, tipos, series, numeros;
         std::string mtoValorIgv;
         std::string registro;  // the row's proposal or book record
-        while (archivoPlano.readLine(linea)) {
-            if (linea.empty()) continue;
-            std::string_view texto(linea);
+        while (archivoPlano.readLine(texto, linea)) {
+            if (texto.empty()) continue;
             size_t barra = texto.find('|');
             std::string_view nFilaCadena = barra == std::string_view::npos ? texto : texto.substr(0, barra);
             std::string_view linea2 = barra == std::string_view::npos ? texto : texto.substr(barra + 1);

@@ -87,6 +87,22 @@ bool TextReader::readLine(std::string& line, bool* endedWithNewline) {
     return any && !failed_;
 }
 
+bool TextReader::readLine(std::string_view& line, std::string& scratch) {
+    const char* start = buf_.get() + pos_;
+    const void* nl = pos_ < len_ ? std::memchr(start, '\n', len_ - pos_) : nullptr;
+    if (nl == nullptr) {
+        // The line runs past the bytes read so far (or none are left): read it by copying.
+        bool leida = readLine(scratch);
+        line = scratch;
+        return leida;
+    }
+    size_t n = static_cast<size_t>(static_cast<const char*>(nl) - start);
+    pos_ += n + 1;
+    if (n > 0 && start[n - 1] == '\r') --n;
+    line = std::string_view(start, n);
+    return true;
+}
+
 long long TextReader::countLines() {
     long long lines = 0;
     bool open = false;  // bytes after the last LF: one more line

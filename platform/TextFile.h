@@ -30,6 +30,9 @@ class TextReader {
     // (nothing read) or on a read error (see failed()). A last line without LF is still returned.
     // `endedWithNewline`, when given, tells whether the line was closed by an LF.
     bool readLine(std::string& line, bool* endedWithNewline = nullptr);
+    // As readLine, with `line` viewing the read buffer when the whole line is already in it (no copy),
+    // else viewing `scratch`, which then holds it. `line` stays valid until the next read.
+    bool readLine(std::string_view& line, std::string& scratch);
 
     // Reads the next character after text-mode translation; returns EOF at the end or on error.
     int get();

@@ -176,3 +176,35 @@ TEST(TextReader, TinyBlocksGiveTheSameLines) {
         EXPECT_EQ(lines, (std::vector<std::string>{"ab", "cd\r", "", "x\ry"})) << "block " << block;
     }
 }
+
+TEST(TextReader, LinesAsViewsMatchCopiedLines) {
+    const std::string inputs[] = {
+        "a\r\nb\r\n",
+        "a\nb",
+        "a\rb\n",
+        "a\r\r\nb",
+        "a\nb\x1A"
+        "c\nd\n",
+        "",
+        "\n\n",
+        "x\r",
+        "ab\r\ncd\r\r\n\r\nx\ry\x1A"
+        "zz\n",
+        "first line\r\nsecond, longer line\r\n\r\nlast",
+    };
+    TempDir dir;
+    for (const std::string& bytes : inputs) {
+        std::string p = dir.write("in.txt", bytes);
+        const std::vector<std::string> expected = readAll(p);
+        for (size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, TextReader::kDefaultBlock}) {
+            TextReader r(block);
+            ASSERT_TRUE(r.open(p));
+            std::vector<std::string> lines;
+            std::string_view line;
+            std::string scratch;
+            while (r.readLine(line, scratch)) lines.emplace_back(line);
+            EXPECT_FALSE(r.failed());
+            EXPECT_EQ(lines, expected) << "block " << block << " input: " << testing::PrintToString(bytes);
+        }
+    }
+}

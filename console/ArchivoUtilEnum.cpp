@@ -1,9 +1,9 @@
 // Numbering a register file into the validation input: "<row>|<line>" with the record key in field 4.
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 #include "console/ArchivoUtil.h"
+#include "console/Separadores.h"
 #include "platform/TextFile.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
@@ -53,17 +53,9 @@ int ArchivoUtil::enumerarArchivoTxt(const std::string& ruta) {
 
 int ArchivoUtil::generarCarSecuencia(std::string* text) {
     std::string& linea = *text;
-    // Separators 1..9 bound fields 1, 4, 7, 8 and 9; only their positions are needed, the rest is counted.
+    // Separators 1..9 bound fields 1, 4, 7, 8 and 9.
     size_t sep[9];
-    int k = 0;
-    for (size_t desde = 0; k < 9; ++k) {
-        const size_t p = linea.find('|', desde);
-        if (p == std::string::npos) return k;
-        sep[k] = p;
-        desde = p + 1;
-    }
-    const int total =
-        k + static_cast<int>(std::count(linea.begin() + static_cast<long>(sep[8]) + 1, linea.end(), '|'));
+    const int total = quarn::buscarSeparadores(linea, sep, 9);
     if (total <= kSeparadoresConClave) return total;
     const std::string_view v(linea);
     auto campo = [&](int n) {  // field n (from 2) lies between separators n-1 and n

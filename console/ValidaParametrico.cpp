@@ -1,7 +1,24 @@
-// The "valida-parametrico" functionality: argument checks of the validation run.
+// The "valida-parametrico" functionality: counts and cuts the numbered register, validates its pieces on
+// worker threads and joins the pieces' result files into one file per kind.
 #include <cstdio>
 
 #include "console/Funcionalidades.h"
+#include "console/Hilo.h"
+#include "platform/CNumeros.h"
+
+namespace {
+
+// The result kinds, in the order in which they are joined.
+constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
+
+// Lines per piece for a register of `xn` lines (empty lines counted).
+int lineasPorPieza(int xn) {
+    if (xn <= 50000) return 5000;
+    if (xn <= 100000) return 10000;
+    return 25000;
+}
+
+}  // namespace
 
 Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     ctx.log.debug("valida-parametrico :inicia ");
@@ -10,10 +27,31 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
         std::fputs("ERROR:Ingrese la carpeta la ruta y origen ", stdout);
         return -1;
     }
-    // The validation run (count, cut, dispatcher, joins) is not part of this build yet: say so rather
-    // than end as if the register had been validated.
-    static const char kNoDisponible[] = "ERROR:La validacion parametrica no esta disponible en esta version";
-    ctx.log.debug(kNoDisponible);
-    std::fprintf(stderr, "%s\n", kNoDisponible);
-    return -1;
+    const std::string& rutaCarpeta = ctx.argumentos[0];
+    const std::string& nomArchivo = ctx.argumentos[1];
+    const std::string ruta = rutaCarpeta + nomArchivo;
+    const int origen = quarn::cAtoi(ctx.argumentos[2]);
+    int tipoVal = quarn::cAtoi(ctx.argumentos[3]);
+    if (tipoVal != 2 && tipoVal != 3) tipoVal = 1;
+
+    int n;
+    if (ctx.argumentos.size() > 4) {
+        n = quarn::cAtoi(ctx.argumentos[4]);
+    } else {
+        const int nFilasCorte = lineasPorPieza(ctx.archivoUtil.contarFilas(ruta));
+        ctx.log.debug("Se corta archivos con nFilasCorte:" + std::to_string(nFilasCorte) +
+                      " en carpeta: " + rutaCarpeta);
+        n = ctx.archivoUtil.cortarFilas(ruta, nFilasCorte, false);
+    }
+
+    Hilo hilo(&ctx.log);
+    bool correcto = hilo.gestorValidadorParametricoHilo(n, rutaCarpeta, nomArchivo, origen, tipoVal);
+    for (const char* sufijo : kSufijos) {
+        // Every kind is joined even after a failure, so that what could be validated is delivered.
+        if (!ctx.archivoUtil.unirArchivos(ruta + sufijo, ruta + "[N]" + sufijo, n)) correcto = false;
+    }
+    ctx.log.debug("valida-parametrico :culminado ");
+    // A worker that did not start or an output that was not written: the run is not a success.
+    if (!correcto) return -1;
+    return std::nullopt;
 }

@@ -31,7 +31,8 @@ bool TextReader::open(const std::string& path) {
     }
     // stdio's own buffer would only add a copy: we read whole blocks ourselves.
     std::setvbuf(file_, nullptr, _IONBF, 0);
-    buf_.resize(block_);
+    // Not zeroed: clearing a fresh block costs a page fault per page before any byte is read.
+    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(block_);
     return true;
 }
 
@@ -45,8 +46,8 @@ void TextReader::close() {
 bool TextReader::fill() {
     if (eof_ || file_ == nullptr) return false;
     pos_ = 0;
-    len_ = std::fread(buf_.data(), 1, buf_.size(), file_);
-    if (len_ < buf_.size()) {
+    len_ = std::fread(buf_.get(), 1, block_, file_);
+    if (len_ < block_) {
         if (std::ferror(file_)) {
             failed_ = true;
             error_ = describe("cannot read", path_, errno);
@@ -54,8 +55,8 @@ bool TextReader::fill() {
         eof_ = true;
     }
     // Text mode treats Ctrl-Z as the end of the file.
-    if (const void* z = std::memchr(buf_.data(), kCtrlZ, len_)) {
-        len_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.data());
+    if (const void* z = std::memchr(buf_.get(), kCtrlZ, len_)) {
+        len_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.get());
         eof_ = true;
     }
     return len_ > 0;
@@ -68,7 +69,7 @@ bool TextReader::readLine(std::string& line, bool* endedWithNewline) {
     for (;;) {
         if (pos_ == len_ && !fill()) break;
         any = true;
-        const char* start = buf_.data() + pos_;
+        const char* start = buf_.get() + pos_;
         const void* nl = std::memchr(start, '\n', len_ - pos_);
         if (nl == nullptr) {
             line.append(start, len_ - pos_);
@@ -114,7 +115,6 @@ bool TextWriter::open(const std::string& path, bool append) {
         return false;
     }
     std::setvbuf(file_, nullptr, _IONBF, 0);
-    buf_.resize(block_);
     return true;
 }
 
@@ -125,7 +125,7 @@ void TextWriter::fail(const char* what) {
 
 void TextWriter::drain() {
     if (used_ == 0 || file_ == nullptr) return;
-    if (!failed_ && std::fwrite(buf_.data(), 1, used_, file_) != used_) fail("cannot write");
+    if (!failed_ && std::fwrite(buf_.get(), 1, used_, file_) != used_) fail("cannot write");
     used_ = 0;
 }
 
@@ -137,13 +137,14 @@ void TextWriter::write(std::string_view text) {
         }
         return;
     }
+    if (!buf_ && !text.empty()) buf_ = std::make_unique_for_overwrite<char[]>(block_);
     while (!text.empty()) {
         // Worst case every byte is an LF and doubles.
-        if (buf_.size() - used_ < 2) drain();
-        size_t room = (buf_.size() - used_) / 2;
+        if (block_ - used_ < 2) drain();
+        size_t room = (block_ - used_) / 2;
         size_t take = text.size() < room ? text.size() : room;
         const char* src = text.data();
-        char* dst = buf_.data() + used_;
+        char* dst = buf_.get() + used_;
         size_t i = 0;
         while (i < take) {
             const void* nl = std::memchr(src + i, '\n', take - i);
@@ -157,7 +158,7 @@ void TextWriter::write(std::string_view text) {
                 ++i;
             }
         }
-        used_ = static_cast<size_t>(dst - buf_.data());
+        used_ = static_cast<size_t>(dst - buf_.get());
         text.remove_prefix(take);
     }
 }

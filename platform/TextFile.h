@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ class TextReader {
 
     size_t block_;
     std::FILE* file_ = nullptr;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;  // one block, left uninitialised: it is always filled before it is read
     size_t pos_ = 0;
     size_t len_ = 0;
     bool eof_ = false;  // no more bytes will come from the file (end, 0x1A or error)
@@ -87,7 +88,7 @@ class TextWriter {
 
     size_t block_;
     std::FILE* file_ = nullptr;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;  // taken at the first write, so outputs that stay empty cost no block
     size_t used_ = 0;
     bool failed_ = false;
     std::string error_;

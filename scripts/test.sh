@@ -9,3 +9,21 @@ build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
+asan="$root/build-asan"
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DQUARN_WERROR=ON -DQUARN_SANITIZE=ON
+cmake --build "$asan" -j "$jobs"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir "$asan" --output-on-failure -j "$jobs"
+
+# ThreadSanitizer on the dispatcher: only the program and the end-to-end validation tests are built,
+# and only the runs with many pieces are repeated under it.
+tsan="$root/build-tsan"
+cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
+cmake --build "$tsan" -j "$jobs" --target appQuarnC valida_cli_test hilos_test
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+    ctest --test-dir "$tsan" --output-on-failure \
+    -R '^(ValidaParametrico\.(DocePiezas|LineasDelDespachador|PiezaFaltante)|Hilo\.|TablaHilos\.)'

@@ -66,6 +66,22 @@ TEST_F(Cli, WcDeArchivoFaltanteSoloLoRegistra) {
     EXPECT_EQ(log(), esperado);
 }
 
+// A folder opens on some systems but cannot be read: reported, never counted as empty.
+TEST_F(Cli, EntradaQueNoSePuedeLeer) {
+    fs::create_directory(trabajo() / "carpeta");
+    for (std::vector<std::string> args : {std::vector<std::string>{"wc", "carpeta"},
+                                          {"split", "carpeta", "5"},
+                                          {"diff", "carpeta", "carpeta", "dif.txt"}}) {
+        Salida s = ejecutar(args);
+        EXPECT_EQ(s.estado, 255) << args[0];
+        EXPECT_NE(s.err.find("carpeta"), std::string::npos) << args[0] << ": " << s.err;
+        EXPECT_FALSE(existe("dif.txt"));
+    }
+    Salida s = ejecutar({"enum", "carpeta"});
+    EXPECT_EQ(s.estado, 255);
+    EXPECT_EQ(s.err.rfind("ERROR:No se pudo leer el archivo carpeta", 0), 0u) << s.err;
+}
+
 // The cut table with size 5: the pieces' line counts and the printed result.
 TEST_F(Cli, SplitCortaSegunLaTabla) {
     struct {

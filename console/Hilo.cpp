@@ -1,0 +1,69 @@
+#include "console/Hilo.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "console/Logger.h"
+#include "console/ProgramQuarnMain.h"
+#include "console/TablaHilos.h"
+#include "rules/ValidacionDataArchivoPlano.h"
+
+namespace {
+std::thread lanzarHilo(std::function<void()> cuerpo) {
+    return std::thread(std::move(cuerpo));
+}
+}  // namespace
+
+Hilo::Hilo(Logger* log) : log(log), lanzador_(lanzarHilo) {}
+
+Hilo::Hilo(Logger* log, Lanzador lanzador) : log(log), lanzador_(std::move(lanzador)) {}
+
+bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
+                                          int origen, int tipoVal) {
+    log->debug("Inicia gestorValidadorParametricoHilo ");
+    // Memory statistics take a global lock on every allocation, which stops five connections from
+    // scaling; the setting only takes effect before SQLite initialises, that is before any worker opens
+    // its connection (afterwards the call is refused and changes nothing).
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    ValidacionDataArchivoPlano vp;
+    ProgramQuarnMain pm(log);
+    pm.cargarParametros(carpeta + "prop.properties");
+    vp.asignarParametros();
+
+    TablaHilos hilos;
+    if (nProc <= 0) {
+        log->debug("No existe archivo para procesar.");
+        return true;
+    }
+    log->debug("Se procesara " + std::to_string(nProc));
+
+    // Handles grow as pieces start, so an absurd piece count costs nothing before its threads exist.
+    std::vector<std::thread> threads;
+    for (int proceso = 1; proceso <= nProc; ++proceso) {
+        int slot = hilos.tomar();
+        std::string nomFile = archivo + std::to_string(proceso);
+        try {
+            threads.push_back(lanzador_([&pm, &hilos, slot, carpeta, nomFile, origen, tipoVal] {
+                pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
+            }));
+        } catch (const std::exception& e) {
+            hilos.liberar(slot);
+            hilos.marcarFallo();
+            std::string mensaje =
+                "ERROR: no se pudo iniciar el hilo de " + carpeta + nomFile + ": " + e.what();
+            std::fprintf(stderr, "%s\n", mensaje.c_str());
+            log->debug(mensaje);
+            continue;
+        }
+        log->debug("envio a procesar..." + std::to_string(proceso) + "\n");
+    }
+    log->debug("Se iniciaron todos los procesos...");
+    log->debug("Comienza la espera...");
+    for (std::thread& t : threads) t.join();
+    log->debug("<<<< culmino procesar hilos -  " + std::to_string(nProc));
+    return !hilos.huboFallo();
+}

@@ -1,0 +1,32 @@
+// The thread dispatcher of a validation run: one worker thread per piece of the register, at most five at
+// a time, all on one engine whose run parameters and rule tables are complete before the first starts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <thread>
+
+class Logger;
+
+// Used from the main thread only; the workers it starts share its slot table and engine.
+class Hilo {
+  public:
+    // Starts a thread running `cuerpo`; throws std::system_error when the system refuses one.
+    using Lanzador = std::function<std::thread(std::function<void()> cuerpo)>;
+
+    // `log` is lent by main and must outlive the object.
+    explicit Hilo(Logger* log);
+    // As above, with the routine that starts worker threads replaced (for tests of a refused start).
+    Hilo(Logger* log, Lanzador lanzador);
+
+    // Loads carpeta + "prop.properties" (a missing file ends the process with status -1), fills the rule
+    // tables, validates the pieces carpeta + archivo + 1 .. nProc on worker threads and returns when all
+    // are joined. Returns false when a worker could not be started or a piece's outputs were not all
+    // written (each reported on standard error and in the log); true otherwise.
+    bool gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
+                                        int origen, int tipoVal);
+
+  private:
+    Logger* log;
+    Lanzador lanzador_;
+};

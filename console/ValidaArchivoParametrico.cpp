@@ -1,0 +1,162 @@
+// The per-piece worker: validates one piece of a numbered register into its eight result files.
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/Logger.h"
+#include "console/ProgramQuarnMain.h"
+#include "console/TablaHilos.h"
+#include "platform/CNumeros.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+// The eight result kinds of a piece, in the order in which they are created and later joined.
+enum Salida { PAR, FUN, PRO, PROM, LIB, LIBM, CMP, AJU, kSalidas };
+constexpr const char* kSufijos[kSalidas] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
+
+// Writes `texto` as one whole line on `stream`: one stdio call, so lines of other threads never
+// interleave with it.
+void escribirLinea(std::FILE* stream, const std::string& texto) {
+    std::string linea = texto + "\n";
+    std::fwrite(linea.data(), 1, linea.size(), stream);
+}
+
+// Opens the worker's own connection read-only; a missing file or an empty path is a failed open,
+// never a new empty database. Reports the outcome on standard error as the run's operators expect.
+sqlite3* abrirBaseDatos(const std::string& ruta) {
+    sqlite3* db = nullptr;
+    int rc = SQLITE_CANTOPEN;
+    if (!ruta.empty())
+        rc = sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        escribirLinea(stderr, "OCurrio error...BD");
+    } else {
+        escribirLinea(stderr, "base datos abierto");
+        // One read transaction for the whole piece: every lookup then reuses the same snapshot and
+        // locks instead of taking and releasing a shared lock per statement.
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    }
+    return db;
+}
+
+void cerrarBaseDatos(sqlite3* db) {
+    if (db != nullptr && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+std::string_view campo(const std::vector<std::string_view>& fila, size_t n) {
+    return n <= fila.size() ? fila[n - 1] : std::string_view();
+}
+
+std::string_view entrada(const std::vector<std::string_view>& lista, size_t i) {
+    return i < lista.size() ? lista[i] : std::string_view();
+}
+
+}  // namespace
+
+void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, const std::string& rutaCarpeta,
+                                                const std::string& archivo, int origen, int tipoVal) const {
+    log->debug(" -- Inicia validaArchivoParametrico " + archivo);
+    sqlite3* db = abrirBaseDatos(RUTA_SQLITE);
+    ConexionPropuesta conexion(db);
+
+    const std::string rutaPlanoTXT = rutaCarpeta + archivo;
+    quarn::TextReader archivoPlano;
+    bool abierto = archivoPlano.open(rutaPlanoTXT);
+    quarn::TextWriter salidas[kSalidas];
+    for (int s = 0; s < kSalidas; ++s) salidas[s].open(rutaPlanoTXT + kSufijos[s]);
+
+    if (!abierto) {
+        escribirLinea(stdout, "No se encontro el archivo plano " + rutaPlanoTXT);
+    } else {
+        // Reused for every line so that the loop allocates nothing once warm.
+        std::string linea;
+        std::vector<std::string_view> fila;
+        std::vector<std::string_view> fechas, tipos, series, numeros;
+        std::string mtoValorIgv;
+        while (archivoPlano.readLine(linea)) {
+            if (linea.empty()) continue;
+            std::string_view texto(linea);
+            size_t barra = texto.find('|');
+            std::string_view nFilaCadena = barra == std::string_view::npos ? texto : texto.substr(0, barra);
+            std::string_view linea2 = barra == std::string_view::npos ? texto : texto.substr(barra + 1);
+            int numFila = quarn::cAtoi(nFilaCadena);
+            Utilitario::splitViews(linea2, '|', fila);
+            mtoValorIgv.assign(1, '0');
+
+            std::array<std::string, 2> strInc =
+                validaFila(&fila, numFila, origen, conexion, &mtoValorIgv, tipoVal);
+            if (!strInc[0].empty()) salidas[PAR].write(strInc[0]);
+            if (!strInc[1].empty()) salidas[FUN].write(strInc[1]);
+            if (!strInc[0].empty()) continue;
+
+            int c = utilitario.contarSaltos(strInc[1]);
+            Salida modificados = kSalidas;  // where the row's modified documents go, if anywhere
+            switch (origen) {
+                case 1:
+                    salidas[PRO] << txtProp(fila, numFila, c, mtoValorIgv) << "\n";
+                    modificados = PROM;
+                    break;
+                case 2:
+                case 3:
+                    salidas[LIB] << txtLibro(fila, numFila, c, mtoValorIgv) << "\n";
+                    modificados = LIBM;
+                    break;
+                case 4:
+                    salidas[AJU] << txtAjus(fila, numFila, c, mtoValorIgv) << "\n";
+                    break;
+                case 5:
+                    salidas[CMP] << txtComp(fila, numFila) << "\n";
+                    break;
+                default:
+                    break;
+            }
+            if (modificados == kSalidas) continue;
+            std::string_view f29 = campo(fila, 29), f30 = campo(fila, 30), f31 = campo(fila, 31),
+                             f32 = campo(fila, 32);
+            if (Utilitario::isNullorEmptyString(f29) && Utilitario::isNullorEmptyString(f30) &&
+                Utilitario::isNullorEmptyString(f31) && Utilitario::isNullorEmptyString(f32)) {
+                continue;
+            }
+            Utilitario::splitViews(f29, ',', fechas);
+            Utilitario::splitViews(f30, ',', tipos);
+            Utilitario::splitViews(f31, ',', series);
+            Utilitario::splitViews(f32, ',', numeros);
+            std::string_view codCar = campo(fila, 4);
+            for (size_t i = 0; i < tipos.size(); ++i) {
+                if (modificados == PROM) {
+                    salidas[PROM] << txtPropMod(codCar, entrada(fechas, i), tipos[i], entrada(series, i),
+                                                entrada(numeros, i));
+                } else {
+                    salidas[LIBM] << txtLibroMod(codCar, entrada(fechas, i), tipos[i], entrada(series, i),
+                                                 entrada(numeros, i));
+                }
+                salidas[modificados] << "\n";
+            }
+        }
+        if (archivoPlano.failed()) {
+            std::string mensaje = "ERROR: no se pudo leer " + archivoPlano.error();
+            escribirLinea(stderr, mensaje);
+            log->debug(mensaje);
+            arr.marcarFallo();
+        }
+    }
+
+    archivoPlano.close();
+    for (quarn::TextWriter& salida : salidas) {
+        if (!salida.close()) {
+            std::string mensaje = "ERROR: no se pudo escribir el resultado: " + salida.error();
+            escribirLinea(stderr, mensaje);
+            log->debug(mensaje);
+            arr.marcarFallo();
+        }
+    }
+    log->debug("Finaliza validaArchivoParametrico " + archivo);
+    conexion.finalizar();
+    cerrarBaseDatos(db);
+    arr.liberar(nHilo);
+}

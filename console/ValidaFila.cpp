@@ -1,0 +1,173 @@
+// The row check: runs the field rules, the duplicate check, the IGV-rate check and the comparisons with
+// the proposal over one row, as the validation type and the origin code ask, and collects the findings.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/ProgramQuarnMain.h"
+#include "platform/CNumeros.h"
+
+namespace {
+
+// Column texts of the field findings, so that no number is formatted per finding.
+constexpr std::string_view kColumnas[] = {
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15", "16",
+    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32", "33"};
+
+// Fewer fields than this make the row's only structural finding 999.
+constexpr size_t kCamposMinimos = 33;
+
+// The states of a voucher outside the proposal that make a credit note's amounts a finding 106.
+constexpr std::string_view kEstadosAnulados = "ANULADO,RECHAZADO";
+
+// The run parameters that the field checks read.
+struct ParametrosCampos {
+    std::string_view NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA;
+};
+
+// One positive result of a field check: the field's position and the code.
+struct HallazgoCampo {
+    size_t columna;
+    int codigo;
+};
+
+// Runs the 32 field checks in field order and validaCLU on every free field (34 on) of the row `f`,
+// which has at least 33 fields, and appends every positive result to `out`.
+void validaCampos(const ValidacionDataArchivoPlano& v, const ParametrosCampos& p,
+                  const std::vector<std::string_view>& f, int origen, std::vector<HallazgoCampo>& out) {
+    const bool isIncluido = origen == 1;
+    auto c = [&f](size_t n) { return f[n - 1]; };
+    auto anotar = [&out](size_t columna, int codigo) {
+        if (codigo > 0) out.push_back({columna, codigo});
+    };
+    int esCompro = -1;
+    std::vector<std::string_view> fechasEmisionMod;
+    Utilitario::splitViews(c(29), ',', fechasEmisionMod);
+
+    anotar(1, v.validaRucDeclarante(c(1), p.NUM_RUC));
+    anotar(2, v.validaRazonSocial_NombresApellidos(c(2), p.NOM_EMPL));
+    anotar(3, v.validaPeriodo(c(3), p.PER_PERI_TRIBUTA));
+    anotar(5, v.validaFechaEmision(c(5), c(6), p.PER_PERI_TRIBUTA, c(7)));
+    anotar(6, v.validaFechaVencimiento(c(6), c(5), p.PER_PERI_TRIBUTA, c(7)));
+    anotar(7, v.validaTipoComprobante(c(7), isIncluido, &esCompro));
+    anotar(8, v.validaNumSerie(c(8), c(7), isIncluido, &esCompro));
+    anotar(9, v.validaNumCP(c(9), c(8), c(7), isIncluido));
+    anotar(10, v.validaNroFinal(c(10), c(7), isIncluido, c(26)));
+    const bool isIncluidoTicDoc = origen == 1 || origen == 2;
+    anotar(11, v.validaTipoDocIdentidad(c(11), c(7), c(30), c(14), c(26), c(10), isIncluidoTicDoc));
+    anotar(12, v.validaNumDocIdentidad(c(12), c(11), c(7), c(30), c(14), c(26), c(10), isIncluido));
+    anotar(13, v.validaRazonSocialCliente(c(13), c(11), c(7), c(30), c(14), c(26), c(10), isIncluido));
+    anotar(14, v.validaValorFacturadoExportacion(c(14), c(7)));
+    anotar(15, v.validaValorBIGravada(c(15), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));
+    anotar(16, v.validaValorDsctoBI(c(16), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));
+    anotar(17, v.validaValorIGVIPM(c(17), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));
+    anotar(18, v.validaValorDsctoIGVIPM(c(18), c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA));
+    anotar(19, v.validaValorMtoExonerado(c(19), c(7)));
+    anotar(20, v.validaValorMtoInafecto(c(20), c(7)));
+    anotar(21, v.validaValorISC(c(21), c(7)));
+    anotar(22, v.validaValorBIGravIVAP(c(22), c(7)));
+    anotar(23, v.validaValorIVAP(c(23), c(7)));
+    anotar(24, v.validaValorICBPER(c(24), c(7)));
+    anotar(25, v.validaValorOtrosTributos(c(25), c(7)));
+    anotar(26, v.validaValorTotalCP(c(26), c(7)));
+    anotar(27, v.validaMoneda(c(27)));
+    anotar(28, v.validaTipoCambio(c(28), c(27), p.MONEDA_CONTA));
+    anotar(29, v.validaFechaEmisionMod(c(29), c(5), c(7), p.PER_PERI_TRIBUTA));
+    anotar(30, v.validaTipoCpMod(c(30), c(7), c(29)));
+    anotar(31, v.validaNumSerieMod(c(31), c(7), c(30), isIncluido));
+    anotar(32, v.validaNumCPMod(c(32), c(7), c(30), c(31)));
+    anotar(33, v.validaIdProyecto(c(33)));
+    for (size_t n = kCamposMinimos + 1; n <= f.size(); ++n) anotar(n, v.validaCLU(c(n)));
+}
+
+}  // namespace
+
+std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::string_view>* fila,
+                                                        int numFila, int origen, ConexionPropuesta& _db,
+                                                        std::string* porTasaIgv, int tipoVal) const {
+    const std::vector<std::string_view>& f = *fila;
+    std::array<std::string, 2> resul;
+    std::string& cadErr = resul[0];
+    std::string& cadErrFunc = resul[1];
+    if (tipoVal != 2 && tipoVal != 3) tipoVal = 1;
+    const size_t totalDatos = f.size();
+
+    // A field the row does not have reads as empty.
+    auto campo = [&f](size_t n) { return n <= f.size() ? f[n - 1] : std::string_view(); };
+    auto hallazgo = [&](std::string& destino, int codigo, std::string_view columna, std::string_view tipo,
+                        std::string_view valor, std::string_view clase) {
+        destino += txtInc(campo(7), campo(8), campo(9), codigo, numFila, columna, tipo, valor, clase, origen);
+        destino += '\n';
+    };
+
+    if (tipoVal == 1 || tipoVal == 2) {
+        if (totalDatos < kCamposMinimos) {
+            hallazgo(cadErr, 999, "0", "1", "0", "");
+            return resul;
+        }
+        std::vector<HallazgoCampo> campos;
+        validaCampos(validacionDataArchivoPlano, {NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA}, f,
+                     origen, campos);
+        for (const HallazgoCampo& h : campos) {
+            std::string columna = h.columna < std::size(kColumnas) ? std::string(kColumnas[h.columna])
+                                                                   : std::to_string(h.columna);
+            hallazgo(cadErr, h.codigo, columna, "1", "0", "");
+        }
+        if (cadErr.empty()) {
+            std::string clave =
+                validacionDataArchivoPlano.generarCodCar(NUM_RUC, campo(7), campo(8), campo(9));
+            if (validaDuplicidadPropuestaTXT(clave, _db)) hallazgo(cadErr, 218, "0", "1", "0", "");
+        }
+    }
+    if ((tipoVal != 1 && tipoVal != 3) || !cadErr.empty()) return resul;
+
+    // Functional block.
+    const ValidacionDataArchivoPlano& vdap = validacionDataArchivoPlano;
+    std::string respuesta =
+        vdap.validaFuncional_cod112(campo(15), campo(16), campo(17), campo(18), campo(21), CIIU, ESTABTRIBU);
+    std::string_view igv(respuesta);
+    size_t puntoComa = igv.find(';');
+    std::string_view tasa = igv.substr(0, puntoComa);
+    std::string_view monto =
+        puntoComa == std::string_view::npos ? std::string_view("-") : igv.substr(puntoComa + 1);
+    monto = monto.substr(0, monto.find(';'));
+    if (monto != "-") hallazgo(cadErrFunc, 112, "17", "2", monto, "2");
+    porTasaIgv->assign(tasa);
+    if (origen == 1) return resul;
+
+    if (tipoVal == 1) {
+        std::string clave = vdap.generarCodCar(NUM_RUC, campo(7), campo(8), campo(9));
+        if (!validaExistenciaComprobantePropuestaBD(NUM_RUC, PER_PERI_TRIBUTA, clave, _db)) {
+            std::string_view base = campo(15);
+            hallazgo(cadErrFunc, 104, "15", "2", base.empty() || base == "0" ? "0.00" : base, "2");
+        }
+        return resul;
+    }
+
+    // Validation type 3: the row against its proposal row, keyed by the record key in field 4.
+    std::string_view clave = campo(4);
+    PROPCOMP propuesta = obtenerPropuesta(clave, true, _db);
+    std::string r = vdap.validaFuncional_cod114(campo(15), propuesta.MTO_BI_GRAVADA);
+    if (!r.empty()) hallazgo(cadErrFunc, 114, "15", "2", r, "1");
+    double sumPropuesta = propuesta.MTO_BI_GRAVADA + propuesta.MTO_EXONERADO;
+    sumPropuesta += propuesta.MTO_INAFECTO;
+    r = vdap.validaFuncional_cod109(campo(15), campo(19), campo(20), sumPropuesta);
+    if (!r.empty()) hallazgo(cadErrFunc, 109, "0", "2", r, "2");
+    r = vdap.validaFuncional_cod110(campo(26), propuesta.MTO_TOTAL_CP);
+    if (!r.empty()) hallazgo(cadErrFunc, 110, "26", "2", r, "2");
+
+    if (campo(7) == "07") {
+        PROPCOMP fuera = obtenerPropuesta(clave, false, _db);
+        if (!fuera.COD_CAR.empty() &&
+            kEstadosAnulados.find(fuera.COD_ESTADO_COMPROBANTE) != std::string_view::npos &&
+            fuera.COD_SITUACION == "1" && fuera.COD_TIPO_CARGA == "1") {
+            auto monto = [](std::string_view v) {
+                return Utilitario::isNullorEmptyString(v) ? 0.0 : quarn::cAtof(v);
+            };
+            hallazgo(cadErrFunc, 106, "0", "2", quarn::formatoF(std::max(monto(campo(15)), monto(campo(16)))),
+                     "1");
+        }
+    }
+    return resul;
+}

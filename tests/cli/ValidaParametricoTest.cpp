@@ -1,0 +1,515 @@
+// Whole validation runs of appQuarnC ("valida-parametrico") on small registers with a fixture database:
+// joined result files compared byte for byte, missing pieces, zero pieces, the piece-count argument,
+// the dispatcher's log lines and the failures that must end the run with a non-zero status.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "cli/Programa.h"
+
+namespace {
+
+constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
+constexpr const char* kRegistro = "reg.enu";
+
+// The tables the lookups read, as the proposal database holds them.
+constexpr const char* kEsquema =
+    "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, MTO_BI_GRAVADA REAL,"
+    " MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE TEXT,"
+    " COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"
+    "CREATE TABLE NOINCLCOMP(COD_CAR TEXT, MTO_BI_GRAVADA REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL,"
+    " MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"
+    "CREATE TABLE COMPTXT(COD_CAR TEXT);"
+    "CREATE INDEX PROPCOMP_CAR ON PROPCOMP(COD_CAR);"
+    "CREATE INDEX NOINCLCOMP_CAR ON NOINCLCOMP(COD_CAR);"
+    "CREATE INDEX COMPTXT_CAR ON COMPTXT(COD_CAR);";
+
+void crearBase(const std::string& ruta, const std::string& filas) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, (std::string(kEsquema) + filas).c_str(), nullptr, nullptr, &error);
+    std::string mensaje = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << mensaje;
+}
+
+// A register line as "enum" writes it: the row number, "|", the fields padded to 50.
+std::string lineaEnumerada(int numero, std::vector<std::string> campos) {
+    while (campos.size() < 50) campos.emplace_back();
+    std::string linea = std::to_string(numero);
+    for (const std::string& c : campos) linea += "|" + c;
+    return linea;
+}
+
+// Fields 1 to 33 of a clean invoice of the declarant 20000000001 for period 202303.
+std::vector<std::string> factura(const std::string& serie, const std::string& numero,
+                                 const std::string& clave) {
+    return {"20000000001",
+            "EMPRESA SAC",
+            "202303",
+            clave,
+            "15/03/2023",
+            "",
+            "01",
+            serie,
+            numero,
+            "",
+            "6",
+            "20100000009",
+            "CLIENTE SA",
+            "0.00",
+            "100.00",
+            "0.00",
+            "18.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "118.00",
+            "PEN",
+            "",
+            "",
+            "",
+            "",
+            "",
+            ""};
+}
+
+// The lines of a file written with CR LF line ends.
+std::vector<std::string> partirCrLf(const std::string& bytes) {
+    std::vector<std::string> lineas;
+    size_t desde = 0;
+    for (size_t fin; (fin = bytes.find("\r\n", desde)) != std::string::npos; desde = fin + 2) {
+        lineas.push_back(bytes.substr(desde, fin - desde));
+    }
+    return lineas;
+}
+
+// Field `n` (from 1) of a line of fields separated by "|".
+std::string campoDe(const std::string& linea, int n) {
+    size_t desde = 0;
+    for (int i = 1; i < n; ++i) desde = linea.find('|', desde) + 1;
+    return linea.substr(desde, linea.find('|', desde) - desde);
+}
+
+std::string crlf(const std::string& texto) {
+    std::string r;
+    for (char c : texto) {
+        if (c == '\n') r += '\r';
+        r += c;
+    }
+    return r;
+}
+
+// The data folder (datos/) beside the program's working folder, with "prop.properties", the fixture
+// database and the numbered register.
+class ValidaParametrico : public Cli {
+  protected:
+    void SetUp() override {
+        Cli::SetUp();
+        std::filesystem::create_directories(raiz.path() / "datos");
+        datos = raiz.file("datos") + "/";
+        base = datos + "propuesta.db";
+    }
+
+    void escribirPropiedades(const std::string& rutaBase) const {
+        raiz.write("datos/prop.properties",
+                   "NUM_RUC=20000000001\nPER_PERI_TRIBUTA=202303\nNOM_EMPL=EMPRESA SAC\nNUM_TICKET=T77\n"
+                   "MONEDA_CONTA=PEN\nTASA_MONTO_IGV=18\nUSUARIO_ZEL=u\nRUTA_SQLITE=" +
+                       rutaBase + "\nCIIU=4711\nESTABTRIBU=false\n");
+    }
+
+    Salida validar(std::vector<std::string> args) const {
+        args.insert(args.begin(), "valida-parametrico");
+        return ejecutar(args);
+    }
+
+    std::string dato(const std::string& nombre) const { return TempDir::readBytes(datos + nombre); }
+    bool existeDato(const std::string& nombre) const { return std::filesystem::exists(datos + nombre); }
+
+    // The log's texts without their time stamps. The dispatcher's line for a piece sent ends with a line
+    // end of its own, so the log holds empty lines, which the shared reader refuses.
+    std::vector<std::string> log() const {
+        std::vector<std::string> textos;
+        for (const std::string& l :
+             partirCrLf(TempDir::readBytes((raiz.path() / "logs" / nombreLog()).string()))) {
+            textos.push_back(l.size() >= 20 && l[19] == '|' ? l.substr(20) : l);
+        }
+        return textos;
+    }
+
+    std::string datos, base;
+};
+
+// Record keys of the register below: declarant 20000000001, type, series and number padded.
+const std::string K1 = "200000000010100010000000123";
+const std::string K4 = "200000000010100040000000004";
+const std::string K5 = "200000000010100050000000005";
+const std::string K7 = "200000000010700070000000007";
+const std::string K9 = "200000000010100090000000000";
+
+// Rows chosen so that every finding and every record layout shows at least once.
+std::string registroDePrueba() {
+    std::vector<std::string> lineas;
+    // 1: clean, in the proposal of the period, once in the register's table.
+    lineas.push_back(lineaEnumerada(1, factura("0001", "000123", K1)));
+    // 2: findings on fields 1 (another taxpayer) and 27 (a two-letter currency).
+    auto r2 = factura("0002", "2", "200000000020100020000000002");
+    r2[0] = "20000000002";
+    r2[26] = "XX";
+    lineas.push_back(lineaEnumerada(2, r2));
+    // 3: 32 fields only.
+    auto r3 = factura("0003", "3", "200000000010100030000000003");
+    r3.pop_back();
+    std::string corta = "3";
+    for (const std::string& c : r3) corta += "|" + c;
+    lineas.push_back(corta);
+    lineas.push_back("");  // an empty line takes no row number
+    // 4: its key stands twice in the register's table.
+    lineas.push_back(lineaEnumerada(4, factura("0004", "4", K4)));
+    // 5: IGV of 15 on a base of 100; in the proposal of another period, with larger amounts.
+    auto r5 = factura("0005", "5", K5);
+    r5[16] = "15.00";
+    r5[25] = "115.00";
+    lineas.push_back(lineaEnumerada(5, r5));
+    // 6: no taxable base; not in the proposal.
+    auto r6 = factura("0006", "6", "200000000010100060000000006");
+    r6[14] = "";
+    r6[16] = "0.00";
+    r6[25] = "0.00";
+    lineas.push_back(lineaEnumerada(6, r6));
+    // 7: credit note of two documents; voided outside the proposal.
+    auto r7 = factura("0007", "7", K7);
+    r7[6] = "07";
+    r7[14] = "-100.00";
+    r7[16] = "-18.00";
+    r7[25] = "-118.00";
+    r7[28] = "10/03/2023,01/03/2023";
+    r7[29] = "01,01";
+    r7[30] = "0001,0002";
+    r7[31] = "000045,46";
+    lineas.push_back(lineaEnumerada(7, r7));
+    // 8: two bad free fields.
+    auto r8 = factura("0008", "8", "200000000010100080000000008");
+    r8.push_back("a/b");
+    r8.push_back(std::string(201, 'x'));
+    lineas.push_back(lineaEnumerada(8, r8));
+    // 9: foreign currency with its rate, number of zeros only, 55 fields.
+    auto r9 = factura("0009", "000", K9);
+    r9[26] = "USD";
+    r9[27] = "3.750";
+    r9.push_back("LIBRE34");
+    while (r9.size() < 49) r9.push_back("");
+    for (int i = 50; i <= 55; ++i) r9.push_back("CAMPO" + std::to_string(i));
+    lineas.push_back(lineaEnumerada(9, r9));
+    // A line without "|": row number 0, one field.
+    lineas.push_back("basura");
+    std::string texto;
+    for (const std::string& l : lineas) texto += l + "\n";
+    return texto;
+}
+
+const std::string kFilasBase = "INSERT INTO PROPCOMP VALUES('20000000001','202303','" + K1 +
+                               "',100,0,0,118,'ACEPTADO','1','1');"
+                               "INSERT INTO PROPCOMP VALUES('20000000001','202302','" +
+                               K5 +
+                               "',150,0,0,200,'ACEPTADO','1','1');"
+                               "INSERT INTO PROPCOMP VALUES('20000000001','202303','" +
+                               K7 +
+                               "',-100,0,0,-118,'','','');"
+                               "INSERT INTO PROPCOMP VALUES('20000000001','202303','" +
+                               K9 +
+                               "',100,0,0,118,'ACEPTADO','1','1');"
+                               "INSERT INTO NOINCLCOMP VALUES('" +
+                               K7 +
+                               "',0,0,0,0,'ANULADO','1','1');"
+                               "INSERT INTO COMPTXT VALUES('" +
+                               K1 +
+                               "');"
+                               "INSERT INTO COMPTXT VALUES('" +
+                               K4 +
+                               "');"
+                               "INSERT INTO COMPTXT VALUES('" +
+                               K4 +
+                               "');"
+                               "INSERT INTO COMPTXT VALUES('" +
+                               K5 + "');";
+
+// The expected joined files of one run: sections "== <suffix>" followed by the file's lines.
+std::string seccionesEsperadas(const std::string& rutaEsperado, const std::string& sufijo) {
+    std::string esperado = TempDir::readBytes(rutaEsperado);
+    std::string marca = "== " + sufijo + "\n";
+    size_t inicio = esperado.find(marca);
+    if (inicio == std::string::npos) return "<no section " + sufijo + ">";
+    inicio += marca.size();
+    size_t fin = esperado.find("\n== ", inicio - 1);
+    return esperado.substr(inicio, fin == std::string::npos ? std::string::npos : fin + 1 - inicio);
+}
+
+struct Caso {
+    int origen;
+    int tipoVal;
+};
+
+class Resultados : public ValidaParametrico, public ::testing::WithParamInterface<Caso> {};
+
+// Every joined file of a run over the register above equals, byte for byte, the expected file with
+// CR LF line ends. QUARN_REGENERAR=1 rewrites the expected files from the run instead (to be reviewed).
+TEST_P(Resultados, JoinedFilesAreTheExpectedOnes) {
+    const Caso c = GetParam();
+    escribirPropiedades(base);
+    crearBase(base, kFilasBase);
+    raiz.write(std::string("datos/") + kRegistro, registroDePrueba());
+    Salida e = validar({datos, kRegistro, std::to_string(c.origen), std::to_string(c.tipoVal)});
+    ASSERT_EQ(e.estado, 0) << e.out << e.err;
+    EXPECT_EQ(e.err, "base datos abierto\n");
+    EXPECT_EQ(e.out, "");
+
+    const std::string esperado = std::string(QUARN_ESPERADO) + "o" + std::to_string(c.origen) + "_t" +
+                                 std::to_string(c.tipoVal) + ".txt";
+    if (std::getenv("QUARN_REGENERAR") != nullptr) {
+        std::string texto;
+        for (const char* sufijo : kSufijos) {
+            std::string archivo = dato(std::string(kRegistro) + sufijo), sinCr;
+            for (char ch : archivo) {
+                if (ch != '\r') sinCr += ch;
+            }
+            texto += std::string("== ") + sufijo + "\n" + sinCr;
+        }
+        std::ofstream(esperado, std::ios::binary) << texto;
+        GTEST_SKIP() << "rewrote " << esperado;
+    }
+    for (const char* sufijo : kSufijos) {
+        EXPECT_EQ(dato(std::string(kRegistro) + sufijo), crlf(seccionesEsperadas(esperado, sufijo)))
+            << "origin " << c.origen << ", type " << c.tipoVal << ", " << sufijo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OrigenYTipo, Resultados,
+                         ::testing::Values(Caso{1, 1}, Caso{2, 1}, Caso{3, 1}, Caso{4, 1}, Caso{5, 1},
+                                           Caso{6, 1}, Caso{1, 2}, Caso{2, 2}, Caso{5, 2}, Caso{1, 3},
+                                           Caso{2, 3}, Caso{4, 3}, Caso{5, 3}, Caso{6, 3}),
+                         [](const auto& info) {
+                             return "origen" + std::to_string(info.param.origen) + "_tipo" +
+                                    std::to_string(info.param.tipoVal);
+                         });
+
+TEST_F(ValidaParametrico, MissingArgumentEndsWithMinusOne) {
+    Salida e = validar({datos, kRegistro, "1"});
+    EXPECT_EQ(e.estado, 255);
+    EXPECT_EQ(e.out, "ERROR:Ingrese la carpeta la ruta y origen ");
+}
+
+// Writes pieces reg.enu1 .. reg.enuN of `filas` clean rows each, numbered on from 1 across pieces.
+void escribirPiezas(const std::string& datos, int piezas, int filas) {
+    int numero = 1;
+    for (int p = 1; p <= piezas; ++p) {
+        std::string texto;
+        for (int i = 0; i < filas; ++i, ++numero) {
+            texto += lineaEnumerada(numero, factura("0001", std::to_string(numero), "K")) + "\n";
+        }
+        std::ofstream(datos + kRegistro + std::to_string(p), std::ios::binary) << texto;
+    }
+}
+
+std::vector<std::string> soloCon(const std::vector<std::string>& lineas, const std::string& prefijo) {
+    std::vector<std::string> r;
+    for (const std::string& l : lineas) {
+        if (l.rfind(prefijo, 0) == 0) r.push_back(l);
+    }
+    return r;
+}
+
+// Twelve pieces through five slots: every piece is validated once and the joined book records follow
+// the piece order whatever order the workers finished in. Also run under ThreadSanitizer.
+TEST_F(ValidaParametrico, DocePiezas) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 12, 40);
+    Salida e = validar({datos, kRegistro, "2", "2", "12"});
+    ASSERT_EQ(e.estado, 0) << e.err;
+    std::string esperado;
+    for (int i = 0; i < 12; ++i) esperado += "base datos abierto\n";
+    EXPECT_EQ(e.err, esperado);
+    std::vector<std::string> libro = partirCrLf(dato(std::string(kRegistro) + ".LIB"));
+    ASSERT_EQ(libro.size(), 480u);
+    for (size_t i = 0; i < libro.size(); ++i) {
+        // Field 11 of a book record is the row number.
+        EXPECT_EQ(campoDe(libro[i], 11), std::to_string(i + 1)) << libro[i];
+    }
+    for (int p = 1; p <= 12; ++p) {
+        for (const char* sufijo : kSufijos) {
+            EXPECT_TRUE(existeDato(std::string(kRegistro) + std::to_string(p) + sufijo)) << p << sufijo;
+        }
+    }
+}
+
+// Seven pieces: the dispatcher's lines in the specified order, with the empty line after each piece
+// sent, and each worker's opening and closing lines.
+TEST_F(ValidaParametrico, LineasDelDespachador) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 7, 3);
+    borrarLog();
+    ASSERT_EQ(validar({datos, kRegistro, "1", "1", "7"}).estado, 0);
+    std::vector<std::string> lineas = log();
+    std::vector<std::string> propias;
+    for (const std::string& l : lineas) {
+        if (l.find("validaArchivoParametrico") == std::string::npos) propias.push_back(l);
+    }
+    std::vector<std::string> esperadas = inicioLog(7, "valida-parametrico");
+    esperadas.insert(esperadas.end(),
+                     {"valida-parametrico :inicia ", "Inicia gestorValidadorParametricoHilo ",
+                      "incia carga de parametros " + datos + "prop.properties",
+                      "finaliza carga de parametros", "Se procesara 7"});
+    for (int k = 1; k <= 7; ++k) {
+        esperadas.push_back("envio a procesar..." + std::to_string(k));
+        esperadas.push_back("");
+    }
+    esperadas.insert(esperadas.end(),
+                     {"Se iniciaron todos los procesos...", "Comienza la espera...",
+                      "<<<< culmino procesar hilos -  7", "valida-parametrico :culminado ", kCierreLog});
+    EXPECT_EQ(propias, esperadas);
+    for (int k = 1; k <= 7; ++k) {
+        const std::string pieza = std::string(kRegistro) + std::to_string(k);
+        EXPECT_EQ(soloCon(lineas, " -- Inicia validaArchivoParametrico " + pieza).size(), 1u) << pieza;
+        EXPECT_EQ(soloCon(lineas, "Finaliza validaArchivoParametrico " + pieza).size(), 1u) << pieza;
+    }
+}
+
+// A missing piece: its worker says so, its eight result files exist and stay empty, the run goes on.
+TEST_F(ValidaParametrico, PiezaFaltante) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 3, 2);
+    std::filesystem::remove(datos + kRegistro + "2");
+    Salida e = validar({datos, kRegistro, "1", "2", "3"});
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_EQ(e.out, "No se encontro el archivo plano " + datos + kRegistro + "2\n");
+    for (const char* sufijo : kSufijos) {
+        EXPECT_TRUE(existeDato(std::string(kRegistro) + "2" + sufijo)) << sufijo;
+        EXPECT_EQ(dato(std::string(kRegistro) + "2" + sufijo), "") << sufijo;
+    }
+    EXPECT_EQ(partirCrLf(dato(std::string(kRegistro) + ".PRO")).size(), 4u);
+}
+
+// Zero pieces: nothing validated, the parameters still loaded, the eight joined files empty.
+TEST_F(ValidaParametrico, CeroPiezas) {
+    escribirPropiedades(base);
+    borrarLog();
+    Salida e = validar({datos, kRegistro, "1", "1", "0"});
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_EQ(e.out + e.err, "");
+    std::vector<std::string> lineas = log();
+    EXPECT_EQ(soloCon(lineas, "finaliza carga de parametros").size(), 1u);
+    EXPECT_EQ(soloCon(lineas, "No existe archivo para procesar.").size(), 1u);
+    EXPECT_TRUE(soloCon(lineas, "Se procesara").empty());
+    for (const char* sufijo : kSufijos) {
+        EXPECT_TRUE(existeDato(std::string(kRegistro) + sufijo)) << sufijo;
+        EXPECT_EQ(dato(std::string(kRegistro) + sufijo), "") << sufijo;
+    }
+}
+
+// Without "prop.properties" the run ends before any worker, with status -1.
+TEST_F(ValidaParametrico, SinPropiedades) {
+    escribirPiezas(datos, 1, 1);
+    Salida e = validar({datos, kRegistro, "1", "1", "1"});
+    EXPECT_EQ(e.estado, 255);
+    EXPECT_FALSE(existeDato(std::string(kRegistro) + "1.PAR"));
+}
+
+// The piece size follows the line count, empty lines included: the log names it and the register is
+// cut without being counted again.
+TEST_F(ValidaParametrico, TamanoDePieza) {
+    const struct {
+        int lineas;
+        int porPieza;
+    } casos[] = {{50000, 5000}, {50001, 10000}, {100000, 10000}, {100001, 25000}};
+    escribirPropiedades(base);
+    crearBase(base, "");
+    for (const auto& c : casos) {
+        // One row, then empty lines: they count but are dropped by the cut, so there is one piece.
+        raiz.write(std::string("datos/") + kRegistro,
+                   lineaEnumerada(1, factura("0001", "1", "K")) + "\n" + std::string(c.lineas - 1, '\n'));
+        borrarLog();
+        ASSERT_EQ(validar({datos, kRegistro, "2", "2"}).estado, 0) << c.lineas;
+        std::vector<std::string> corte = soloCon(log(), "Se corta archivos");
+        ASSERT_EQ(corte.size(), 1u) << c.lineas;
+        EXPECT_EQ(corte[0],
+                  "Se corta archivos con nFilasCorte:" + std::to_string(c.porPieza) + " en carpeta: " + datos)
+            << c.lineas;
+        EXPECT_EQ(partirCrLf(dato(std::string(kRegistro) + ".LIB")).size(), 1u) << c.lineas;
+    }
+}
+
+// With the piece count given nothing is counted or cut: the register itself need not exist.
+TEST_F(ValidaParametrico, PiezasYaCortadas) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 2, 3);
+    borrarLog();
+    Salida e = validar({datos, kRegistro, "1", "2", "2"});
+    EXPECT_EQ(e.estado, 0) << e.out;
+    EXPECT_TRUE(soloCon(log(), "Se corta").empty());
+    EXPECT_FALSE(existeDato(kRegistro));
+    EXPECT_EQ(partirCrLf(dato(std::string(kRegistro) + ".PRO")).size(), 6u);
+}
+
+// Validation types other than 2 and 3, a text included, run as type 1 (finding 104 shows it).
+TEST_F(ValidaParametrico, TipoDeValidacionDesconocido) {
+    escribirPropiedades(base);
+    crearBase(base, kFilasBase);
+    const std::string esperado = crlf(seccionesEsperadas(std::string(QUARN_ESPERADO) + "o2_t1.txt", ".FUN"));
+    for (const char* tipo : {"7", "0", "abc"}) {
+        raiz.write(std::string("datos/") + kRegistro, registroDePrueba());
+        ASSERT_EQ(validar({datos, kRegistro, "2", tipo}).estado, 0) << tipo;
+        EXPECT_EQ(dato(std::string(kRegistro) + ".FUN"), esperado) << tipo;
+    }
+}
+
+// A database that is missing, or no database path at all, is a failed open: reported per worker, never
+// created, and every clean row is then absent from the proposal (104) while the run goes on.
+TEST_F(ValidaParametrico, BaseDeDatosAusente) {
+    for (const std::string& ruta : {datos + "no-existe.db", std::string()}) {
+        escribirPropiedades(ruta);
+        raiz.write(std::string("datos/") + kRegistro, registroDePrueba());
+        Salida e = validar({datos, kRegistro, "2", "1"});
+        EXPECT_EQ(e.estado, 0) << ruta;
+        EXPECT_EQ(e.err, "OCurrio error...BD\n") << ruta;
+        EXPECT_FALSE(existeDato("no-existe.db"));
+        // Without the register's table row 4 is no duplicate: rows 1, 4, 5, 6, 7 and 9 each get 104, and
+        // row 5 also 112.
+        std::vector<std::string> fun = partirCrLf(dato(std::string(kRegistro) + ".FUN"));
+        EXPECT_EQ(fun.size(), 7u) << ruta;
+        EXPECT_EQ(soloCon(fun, "20000000001|202303|" + K1 + "|104|").size(), 1u) << ruta;
+    }
+}
+
+// A result file that cannot be written ends the run with status -1 once everything else is done.
+TEST_F(ValidaParametrico, ResultadoNoEscrito) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    escribirPiezas(datos, 2, 2);
+    std::filesystem::create_directory(datos + kRegistro + "1.LIB");  // a folder where the file goes
+    Salida e = validar({datos, kRegistro, "2", "2", "2"});
+    EXPECT_EQ(e.estado, 255);
+    EXPECT_NE(e.err.find(datos + kRegistro + "1.LIB"), std::string::npos) << e.err;
+    // The other piece and the other kinds were still validated and joined.
+    EXPECT_EQ(partirCrLf(dato(std::string(kRegistro) + ".LIB")).size(), 2u);
+    EXPECT_TRUE(existeDato(std::string(kRegistro) + ".AJU"));
+    EXPECT_EQ(soloCon(log(), "valida-parametrico :culminado ").size(), 1u);
+}
+
+}  // namespace

@@ -21,9 +21,12 @@ std::string horaLocal(const char* formato) {
     return std::string(texto, n);
 }
 
+// Every log line is flushed at once, so a small buffer is enough and keeps start-up cheap.
+constexpr size_t kBufferLog = 4096;
+
 }  // namespace
 
-Logger::Logger(const std::string& archivo) : nomArchLog(archivo), estado(true) {
+Logger::Logger(const std::string& archivo) : nomArchLog(archivo), estado(true), descriptor(kBufferLog) {
     descriptor.open(archivo, /*append=*/true);
 }
 
@@ -51,7 +54,7 @@ std::string getLogFilePath() {
     const std::string logDir = ".." + sep + ".." + sep + "logs";
     quarn::crearDirectorio(logDir);
     const std::string rutaLog = logDir + sep + "appQuarnC_" + periodo + ".log";
-    quarn::TextWriter prueba;
+    quarn::TextWriter prueba(kBufferLog);
     if (prueba.open(rutaLog, /*append=*/true) && prueba.close()) return rutaLog;
     std::fputs("Warning: No se pudo acceder al directorio de logs. Usando directorio actual.\n", stderr);
     return "." + sep + "appQuarnC_" + periodo + ".log";

@@ -52,13 +52,15 @@ TEST(Logger, AnexaYConservaElTexto) {
         Logger log(dir.file("app.log"));
         log.debug("texto con salto\n");
         log.debug("");
+        log.debug(std::string(100000, 'x'));  // longer than the log's buffer
     }
     const std::vector<std::string> todas = lineas(dir.read("app.log"));
-    ASSERT_EQ(todas.size(), 4u);
+    ASSERT_EQ(todas.size(), 5u);
     EXPECT_EQ(todas[0], "previa");
     EXPECT_EQ(todas[1].substr(19), "|texto con salto");
     EXPECT_EQ(todas[2], "");
     EXPECT_EQ(todas[3].substr(19), "|");
+    EXPECT_EQ(todas[4].substr(19), "|" + std::string(100000, 'x'));
 }
 
 TEST(Logger, PeriodoDeSeisDigitos) {

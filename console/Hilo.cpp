@@ -47,8 +47,17 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         int slot = hilos.tomar();
         std::string nomFile = archivo + std::to_string(proceso);
         try {
-            threads.push_back(lanzador_([&pm, &hilos, slot, carpeta, nomFile, origen, tipoVal] {
-                pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
+            threads.push_back(lanzador_([this, &pm, &hilos, slot, carpeta, nomFile, origen, tipoVal] {
+                // An exception must not leave the thread (that would end the process) nor keep the slot.
+                try {
+                    pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
+                } catch (const std::exception& e) {
+                    std::string mensaje = "ERROR: no se pudo validar " + carpeta + nomFile + ": " + e.what();
+                    std::fprintf(stderr, "%s\n", mensaje.c_str());
+                    log->debug(mensaje);
+                    hilos.marcarFallo();
+                    hilos.liberar(slot);
+                }
             }));
         } catch (const std::exception& e) {
             hilos.liberar(slot);

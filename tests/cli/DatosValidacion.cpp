@@ -32,7 +32,8 @@ std::string crearBase(const std::string& ruta, const std::string& sql) {
 
 namespace {
 std::string rellenar(const std::string& texto, size_t ancho) {
-    return texto.size() >= ancho ? texto.substr(texto.size() - ancho) : std::string(ancho - texto.size(), '0') + texto;
+    return texto.size() >= ancho ? texto.substr(texto.size() - ancho)
+                                 : std::string(ancho - texto.size(), '0') + texto;
 }
 }  // namespace
 
@@ -41,10 +42,39 @@ std::string clave(const std::string& tipo, const std::string& serie, const std::
 }
 
 std::vector<std::string> factura(const std::string& serie, const std::string& numero) {
-    return {"20000000001", "EMPRESA SAC", "202303", clave("01", serie, numero), "15/03/2023", "", "01",
-            serie,         numero,        "",       "6",  "20100000009", "CLIENTE SA", "0.00", "100.00",
-            "0.00",        "18.00",       "0.00",   "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
-            "0.00",        "118.00",      "PEN",    "",   "",   "",   "",   "",   ""};
+    return {"20000000001",
+            "EMPRESA SAC",
+            "202303",
+            clave("01", serie, numero),
+            "15/03/2023",
+            "",
+            "01",
+            serie,
+            numero,
+            "",
+            "6",
+            "20100000009",
+            "CLIENTE SA",
+            "0.00",
+            "100.00",
+            "0.00",
+            "18.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "0.00",
+            "118.00",
+            "PEN",
+            "",
+            "",
+            "",
+            "",
+            "",
+            ""};
 }
 
 std::string unir(const std::vector<std::string>& campos) {

@@ -4,12 +4,12 @@
 // 100 MB line, NUL bytes, 0x1A, CR-only line ends, 5 million empty lines). Each run must end with the
 // finding or message its functionality gives, or a message and a non-zero status; never with status 0
 // and missing or truncated output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,11 +84,11 @@ class Fallos : public Cli {
 
 struct CasoBase {
     const char* nombre;
-    const char* sql;        // run on a fresh file; nullptr leaves it as `bytes`
-    const char* bytes;      // the file's bytes when `sql` is nullptr
-    int estado;             // expected exit status
-    const char* enError;    // expected on standard error
-    size_t hallazgos104;    // lines of finding 104 in ".FUN" (each row absent from the proposal)
+    const char* sql;      // run on a fresh file; nullptr leaves it as `bytes`
+    const char* bytes;    // the file's bytes when `sql` is nullptr
+    int estado;           // expected exit status
+    const char* enError;  // expected on standard error
+    size_t hallazgos104;  // lines of finding 104 in ".FUN" (each row absent from the proposal)
 };
 
 // An empty file and a missing table are answers the lookups give (finding 104, no 218): the run is
@@ -109,9 +109,11 @@ TEST_F(Fallos, BaseDeDatosQueNoSirve) {
         } else {
             std::string sql = c.sql;
             if (sql == "__PROPUESTA__")
-                sql = "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, MTO_BI_GRAVADA "
-                      "REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE "
-                      "TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);" + filasPropuesta();
+                sql =
+                    "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, MTO_BI_GRAVADA "
+                    "REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE "
+                    "TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);" +
+                    filasPropuesta();
             ASSERT_EQ(datos::crearBase(base, sql), "") << c.nombre;
         }
         Salida s = validar({"reg.enu", "2", "1"});
@@ -129,11 +131,12 @@ TEST_F(Fallos, BaseDeDatosQueNoSirve) {
 // on: no finding 106.
 TEST_F(Fallos, BaseSinNoIncluidos) {
     fs::remove(base);
-    ASSERT_EQ(datos::crearBase(base,
-                               "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, "
-                               "MTO_BI_GRAVADA REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, "
-                               "COD_ESTADO_COMPROBANTE TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"),
-              "");
+    ASSERT_EQ(
+        datos::crearBase(base,
+                         "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, "
+                         "MTO_BI_GRAVADA REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, "
+                         "COD_ESTADO_COMPROBANTE TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"),
+        "");
     std::vector<std::string> nota = datos::factura("0007", "7");
     nota[6] = "07";
     nota[3] = datos::clave("07", "0007", "7");
@@ -151,8 +154,9 @@ TEST_F(Fallos, BaseSinNoIncluidos) {
 TEST_F(Fallos, BaseBloqueadaPorOtroProceso) {
     sqlite3* otro = nullptr;
     ASSERT_EQ(sqlite3_open(base.c_str(), &otro), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE; INSERT INTO COMPTXT VALUES('x');", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(otro, "BEGIN EXCLUSIVE; INSERT INTO COMPTXT VALUES('x');", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     Salida s = validar({"reg.enu", "2", "1"});
     sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(otro);
@@ -177,12 +181,13 @@ TEST_F(Fallos, SalidaEnDiscoLleno) {
         std::vector<std::string> args;
     };
     const std::vector<Caso> casos = {
-        {"reg.enu.LIB", {"valida-parametrico", datos, "reg.enu", "2", "1"}},        // a joined result
-        {"reg.enu1", {"valida-parametrico", datos, "reg.enu", "2", "1"}},           // a piece of the cut
-        {"reg.txt.enu", {"enum", datos + "reg.txt"}},                               // the numbered register
-        {"a.txt1", {"split", datos + "a.txt", "5"}},                                // a piece of "split"
-        {"d.txt", {"diff", datos + "a.txt", datos + "b.txt", datos + "d.txt"}},     // a difference
-        {"i.txt.txt", {"intersec", datos + "a.txt", datos + "b.txt", datos + "i.txt", "T"}},  // an intersection
+        {"reg.enu.LIB", {"valida-parametrico", datos, "reg.enu", "2", "1"}},     // a joined result
+        {"reg.enu1", {"valida-parametrico", datos, "reg.enu", "2", "1"}},        // a piece of the cut
+        {"reg.txt.enu", {"enum", datos + "reg.txt"}},                            // the numbered register
+        {"a.txt1", {"split", datos + "a.txt", "5"}},                             // a piece of "split"
+        {"d.txt", {"diff", datos + "a.txt", datos + "b.txt", datos + "d.txt"}},  // a difference
+        {"i.txt.txt",
+         {"intersec", datos + "a.txt", datos + "b.txt", datos + "i.txt", "T"}},  // an intersection
     };
     for (const Caso& c : casos) {
         for (const auto& e : fs::directory_iterator(raiz.path() / "datos")) {
@@ -194,7 +199,8 @@ TEST_F(Fallos, SalidaEnDiscoLleno) {
         Salida s = ejecutar(c.args);
         EXPECT_NE(s.estado, 0) << c.salida;
         EXPECT_NE(s.err.find(std::string(c.salida) + ": No space left on device"), std::string::npos)
-            << c.salida << "\n" << s.err;
+            << c.salida << "\n"
+            << s.err;
         fs::remove(datos + c.salida);
     }
 }
@@ -208,7 +214,8 @@ TEST_F(Fallos, LineaSinFinConMemoriaLimitada) {
 #endif
     if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this machine";
     std::string programa = QUARN_APPQUARNC;
-    std::vector<char*> argv = {programa.data(), const_cast<char*>("wc"), const_cast<char*>("/dev/zero"), nullptr};
+    std::vector<char*> argv = {programa.data(), const_cast<char*>("wc"), const_cast<char*>("/dev/zero"),
+                               nullptr};
     const std::string err = raiz.file("err");
     pid_t pid = fork();
     if (pid == 0) {
@@ -303,8 +310,10 @@ TEST_F(Fallos, LogNoEscribible) {
     Salida s = ejecutar({"wc", datos + "reg.enu"});
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.out, "");
-    EXPECT_EQ(s.err, "Warning: No se pudo acceder al directorio de logs. Usando directorio actual.\n"
-                     "Error al abrir ./" + nombreLog() + "\n");
+    EXPECT_EQ(s.err,
+              "Warning: No se pudo acceder al directorio de logs. Usando directorio actual.\n"
+              "Error al abrir ./" +
+                  nombreLog() + "\n");
 }
 
 // --- A piece deleted while the run is under way ------------------------------------------------------
@@ -342,8 +351,8 @@ TEST_F(Fallos, PiezaBorradaDuranteLaCorrida) {
         escribirDato("reg.enu" + std::to_string(p), pieza);
     }
     const std::string out = raiz.file("out"), err = raiz.file("err");
-    pid_t pid = lanzar(trabajo(), {"valida-parametrico", datos, "reg.enu", "2", "2", std::to_string(kPiezas)}, out,
-                       err);
+    pid_t pid = lanzar(trabajo(), {"valida-parametrico", datos, "reg.enu", "2", "2", std::to_string(kPiezas)},
+                       out, err);
     ASSERT_GT(pid, 0);
     for (int espera = 0; espera < 10000 && !fs::exists(datos + "reg.enu1.PAR"); ++espera)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -353,12 +362,15 @@ TEST_F(Fallos, PiezaBorradaDuranteLaCorrida) {
     ASSERT_TRUE(WIFEXITED(estado));
     EXPECT_EQ(WEXITSTATUS(estado), 0) << TempDir::readBytes(err);
 
-    const std::string mensaje = "No se encontro el archivo plano " + datos + "reg.enu" + std::to_string(kPiezas) + "\n";
+    const std::string mensaje =
+        "No se encontro el archivo plano " + datos + "reg.enu" + std::to_string(kPiezas) + "\n";
     const bool avisada = TempDir::readBytes(out) == mensaje;
     const std::vector<std::string> libro = lineas("reg.enu.LIB");
     const size_t filas = avisada ? (kPiezas - 1) * kFilas : kPiezas * kFilas;
-    ASSERT_EQ(libro.size(), filas) << (avisada ? "the piece was reported missing" : "no piece was reported missing");
-    for (size_t i = 0; i < libro.size(); ++i) ASSERT_EQ(datos::campos(libro[i]).at(10), std::to_string(i + 1));
+    ASSERT_EQ(libro.size(), filas) << (avisada ? "the piece was reported missing"
+                                               : "no piece was reported missing");
+    for (size_t i = 0; i < libro.size(); ++i)
+        ASSERT_EQ(datos::campos(libro[i]).at(10), std::to_string(i + 1));
 }
 
 // --- Hostile registers -------------------------------------------------------------------------------
@@ -409,8 +421,9 @@ TEST_F(Fallos, RegistroConBytesNul) {
 // 0x1A ends a text file as its physical end does: the rows after it are not part of the register, for
 // the count, the numbering and the validation alike.
 TEST_F(Fallos, RegistroConControlZ) {
-    escribirDato("reg.txt", datos::unir(datos::factura("0001", "1")) + "\n" + datos::unir(datos::factura("0001", "2")) +
-                                "\n\x1A" + datos::unir(datos::factura("0001", "3")) + "\n");
+    escribirDato("reg.txt", datos::unir(datos::factura("0001", "1")) + "\n" +
+                                datos::unir(datos::factura("0001", "2")) + "\n\x1A" +
+                                datos::unir(datos::factura("0001", "3")) + "\n");
     Salida wc = ejecutar({"wc", datos + "reg.txt"});
     EXPECT_EQ(wc.estado, 0);
     EXPECT_EQ(wc.out, "2");
@@ -424,7 +437,8 @@ TEST_F(Fallos, RegistroConControlZ) {
 // CR-only line ends are not line ends in text mode: the register is one line, numbered and validated
 // as one row, which gets findings and no record.
 TEST_F(Fallos, RegistroConFinesDeLineaCr) {
-    escribirDato("reg.txt", datos::unir(datos::factura("0001", "1")) + "\r" + datos::unir(datos::factura("0001", "2")) + "\r");
+    escribirDato("reg.txt", datos::unir(datos::factura("0001", "1")) + "\r" +
+                                datos::unir(datos::factura("0001", "2")) + "\r");
     Salida wc = ejecutar({"wc", datos + "reg.txt"});
     EXPECT_EQ(wc.out, "1");
     ASSERT_EQ(ejecutar({"enum", datos + "reg.txt"}).estado, 0);

@@ -15,9 +15,9 @@
 namespace {
 
 // The keys in the order of ProgramQuarnMainAcceso::parametros; CORRELATIVO (ninth) has none.
-const char* const kClaves[] = {"NUM_RUC",     "PER_PERI_TRIBUTA", "NOM_EMPL", "NUM_TICKET",
-                               "MONEDA_CONTA", "TASA_MONTO_IGV",   "USUARIO_ZEL", "RUTA_SQLITE",
-                               nullptr,       "CIIU",             "ESTABTRIBU"};
+const char* const kClaves[] = {
+    "NUM_RUC",     "PER_PERI_TRIBUTA", "NOM_EMPL", "NUM_TICKET", "MONEDA_CONTA", "TASA_MONTO_IGV",
+    "USUARIO_ZEL", "RUTA_SQLITE",      nullptr,    "CIIU",       "ESTABTRIBU"};
 
 std::vector<std::string> esperados(const std::string& ruta) {
     std::map<std::string, std::string> valores;
@@ -29,12 +29,13 @@ std::vector<std::string> esperados(const std::string& ruta) {
         size_t igual = linea.find('=');
         if (igual == std::string::npos) continue;
         size_t segundo = linea.find('=', igual + 1);
-        std::string valor = linea.substr(igual + 1, segundo == std::string::npos ? std::string::npos
-                                                                                 : segundo - igual - 1);
+        std::string valor =
+            linea.substr(igual + 1, segundo == std::string::npos ? std::string::npos : segundo - igual - 1);
         if (!valor.empty()) valores[linea.substr(0, igual)] = valor;
     }
     std::vector<std::string> r;
-    for (const char* clave : kClaves) r.push_back(clave != nullptr && valores.count(clave) ? valores[clave] : "");
+    for (const char* clave : kClaves)
+        r.push_back(clave != nullptr && valores.count(clave) ? valores[clave] : "");
     return r;
 }
 

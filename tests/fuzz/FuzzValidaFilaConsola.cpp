@@ -123,9 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t funcionales = lineasDeHallazgo(r[1], numFila, de999);
     fuzz::exigir(Utilitario().contarSaltos(r[1]) == static_cast<int>(funcionales),
                  "the worker counts every functional finding");
-    fuzz::exigir(estructurales == 0 || funcionales == 0, "a structural finding suppresses the functional block");
+    fuzz::exigir(estructurales == 0 || funcionales == 0,
+                 "a structural finding suppresses the functional block");
     fuzz::exigir(de999 == 0 || estructurales == 1, "999 stands alone");
-    fuzz::exigir((de999 == 1) == (tipoVal != 3 && fila.size() < 33), "999 exactly for a short row under types 1, 2");
+    fuzz::exigir((de999 == 1) == (tipoVal != 3 && fila.size() < 33),
+                 "999 exactly for a short row under types 1, 2");
     if (tipoVal == 3) fuzz::exigir(estructurales == 0, "type 3 makes no structural finding");
     if (tipoVal == 2) fuzz::exigir(funcionales == 0 && igv == "0", "type 2 makes no functional finding");
     if (estructurales > 0) fuzz::exigir(igv == "0", "the IGV rate is only set by the functional block");

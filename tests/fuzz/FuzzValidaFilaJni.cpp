@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::exigir(std::stoi(campos[3]) > 0, "the code is positive");
         de999 += campos[3] == "999";
     }
-    fuzz::exigir((de999 == 1 && lineas == 1) == (fila.size() < 33) && de999 <= 1, "999 alone, for a short record");
+    fuzz::exigir((de999 == 1 && lineas == 1) == (fila.size() < 33) && de999 <= 1,
+                 "999 alone, for a short record");
     // At most one finding per rule call: 32 rules and one per free field.
     fuzz::exigir(lineas <= 32 + (fila.size() > 33 ? fila.size() - 33 : 0), "one finding per rule at most");
     return 0;

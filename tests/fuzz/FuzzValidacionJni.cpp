@@ -27,7 +27,8 @@ constexpr const char* kTasa = "0.18";
 std::string sinCr(const std::string& bytes) {
     std::string r;
     for (size_t i = 0; i < bytes.size(); ++i) {
-        fuzz::exigir(bytes[i] != '\n' || (i > 0 && bytes[i - 1] == '\r'), "every written line ends with CR LF");
+        fuzz::exigir(bytes[i] != '\n' || (i > 0 && bytes[i - 1] == '\r'),
+                     "every written line ends with CR LF");
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
         r.push_back(bytes[i]);
     }
@@ -57,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int numFila = 0;
     while (registro.readLine(linea, &conSalto) && conSalto) {
         ++numFila;
-        const std::string h =
-            validadorquarn::validaFila(validadorquarn::split(linea, '|'), numFila, kRuc, kNombre, kPeriodo, kMoneda);
+        const std::string h = validadorquarn::validaFila(validadorquarn::split(linea, '|'), numFila, kRuc,
+                                                         kNombre, kPeriodo, kMoneda);
         if (!h.empty()) {
             incPrevisto += h;
             continue;
@@ -66,10 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         corPrevisto += linea + "\n";
         // A clean record has at least 33 fields; it may add one IGV-amount line.
         const std::vector<std::string> c = validadorquarn::split(linea, '|');
-        const std::string monto = validadorquarn::validaFuncional_cod101(c[6], c[14], c[16], c[15], c[20], kTasa);
+        const std::string monto =
+            validadorquarn::validaFuncional_cod101(c[6], c[14], c[16], c[15], c[20], kTasa);
         if (!monto.empty())
-            incPrevisto += validadorquarn::txtInc(kRuc, kPeriodo, c[6], c[7], c[8], 101, numFila, "17", "5", monto,
-                                                  "2") + "\n";
+            incPrevisto += validadorquarn::txtInc(kRuc, kPeriodo, c[6], c[7], c[8], 101, numFila, "17", "5",
+                                                  monto, "2") +
+                           "\n";
     }
     fuzz::exigir(inc == incPrevisto, "the findings file holds every record's findings, in order");
     fuzz::exigir(cor == corPrevisto, "the clean-records file holds every clean record unchanged, in order");

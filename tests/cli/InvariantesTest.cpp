@@ -164,6 +164,33 @@ TEST_P(Invariantes, CadaFilaUnaVezYArchivosUnidosEnteros) {
     EXPECT_TRUE(origen == 2 || origen == 3 || unidos[".LIBM"].empty());
 }
 
+// Forty pieces through the five slots (also run under ThreadSanitizer): every row once in the joined
+// book records, in piece order, whatever order the workers ended in.
+class Despacho : public Cli {};
+
+TEST_F(Despacho, CuarentaPiezas) {
+    fs::create_directories(raiz.path() / "datos");
+    const std::string datos = raiz.file("datos") + "/";
+    raiz.write("datos/prop.properties", datos::propiedades(datos + "propuesta.db"));
+    ASSERT_EQ(datos::crearBase(datos + "propuesta.db", datos::kEsquema), "");
+    constexpr int kPiezas = 40, kFilasPieza = 60;
+    for (int p = 1, fila = 1; p <= kPiezas; ++p) {
+        std::string pieza;
+        for (int i = 0; i < kFilasPieza; ++i, ++fila)
+            pieza += datos::lineaEnumerada(fila, datos::factura("0001", std::to_string(fila))) + "\n";
+        raiz.write("datos/reg.enu" + std::to_string(p), pieza);
+    }
+    Salida s = ejecutar({"valida-parametrico", datos, "reg.enu", "2", "2", std::to_string(kPiezas)});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    bool cortada = false;
+    const std::vector<std::string> libro =
+        datos::lineasCrLf(TempDir::readBytes(datos + "reg.enu.LIB"), &cortada);
+    EXPECT_FALSE(cortada);
+    ASSERT_EQ(libro.size(), static_cast<size_t>(kPiezas * kFilasPieza));
+    for (size_t i = 0; i < libro.size(); ++i)
+        ASSERT_EQ(datos::campos(libro[i]).at(10), std::to_string(i + 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(OrigenesYTipos, Invariantes,
                          ::testing::Combine(::testing::Range(1, 6), ::testing::Range(1, 4)));
 

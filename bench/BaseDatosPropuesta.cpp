@@ -5,23 +5,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "EsquemaPropuesta.h"
 #include "platform/CNumeros.h"
 #include "rules/Utilitario.h"
 
 namespace {
-
-constexpr const char* kEsquema =
-    "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, MTO_BI_GRAVADA REAL,"
-    " MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE TEXT,"
-    " COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"
-    "CREATE TABLE NOINCLCOMP(COD_CAR TEXT, MTO_BI_GRAVADA REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL,"
-    " MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"
-    "CREATE TABLE COMPTXT(COD_CAR TEXT);";
-
-constexpr const char* kIndices =
-    "CREATE INDEX PROPCOMP_CAR ON PROPCOMP(COD_CAR);"
-    "CREATE INDEX NOINCLCOMP_CAR ON NOINCLCOMP(COD_CAR);"
-    "CREATE INDEX COMPTXT_CAR ON COMPTXT(COD_CAR);";
 
 void enlazar(sqlite3_stmt* stmt, int indice, std::string_view texto) {
     sqlite3_bind_text(stmt, indice, texto.data(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
@@ -52,7 +40,7 @@ bool BaseDatosPropuesta::abrir(const std::string& ruta, const std::string& ruc, 
         error_ = sqlite3_errmsg(db_);
         return false;
     }
-    if (!ejecutar("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") || !ejecutar(kEsquema) ||
+    if (!ejecutar("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") || !ejecutar(kEsquemaPropuesta) ||
         !ejecutar("BEGIN")) {
         return false;
     }
@@ -106,6 +94,6 @@ void BaseDatosPropuesta::agregar(std::string_view linea, std::string_view tipo, 
 }
 
 bool BaseDatosPropuesta::cerrar() {
-    bool correcto = error_.empty() && ejecutar(kIndices) && ejecutar("COMMIT");
+    bool correcto = error_.empty() && ejecutar(kIndicesPropuesta) && ejecutar("COMMIT");
     return correcto && error_.empty();
 }

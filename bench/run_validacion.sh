@@ -17,7 +17,8 @@ seed="${2:-1}"
 runs="${RUNS:-3}"
 build="${BUILD_DIR:-$root/build-bench}"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF \
+    -DQUARN_WERROR=OFF >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro >/dev/null
 app="$build/appQuarnC"
 gen="$build/bench/generar_registro"

@@ -22,6 +22,12 @@ Hilo::Hilo(Logger* log) : log(log), lanzador_(lanzarHilo) {}
 
 Hilo::Hilo(Logger* log, Lanzador lanzador) : log(log), lanzador_(std::move(lanzador)) {}
 
+void Hilo::reportarFallo(const std::string& mensaje) const {
+    std::string linea = mensaje + "\n";
+    std::fwrite(linea.data(), 1, linea.size(), stderr);
+    log->debug(mensaje);
+}
+
 bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
                                           int origen, int tipoVal) {
     log->debug("Inicia gestorValidadorParametricoHilo ");
@@ -48,24 +54,20 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         std::string nomFile = archivo + std::to_string(proceso);
         try {
             threads.push_back(lanzador_([this, &pm, &hilos, slot, carpeta, nomFile, origen, tipoVal] {
-                // An exception must not leave the thread (that would end the process) nor keep the slot.
                 try {
                     pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
                 } catch (const std::exception& e) {
-                    std::string mensaje = "ERROR: no se pudo validar " + carpeta + nomFile + ": " + e.what();
-                    std::fprintf(stderr, "%s\n", mensaje.c_str());
-                    log->debug(mensaje);
+                    // Out of memory on a monstrous line, say: the piece fails, not the process, and
+                    // its slot is freed so that the remaining pieces still run.
+                    reportarFallo("ERROR: fallo la validacion de " + carpeta + nomFile + ": " + e.what());
                     hilos.marcarFallo();
-                    hilos.liberar(slot);
+                    hilos.liberar(slot);  // the worker frees it only as its very last step
                 }
             }));
         } catch (const std::exception& e) {
             hilos.liberar(slot);
             hilos.marcarFallo();
-            std::string mensaje =
-                "ERROR: no se pudo iniciar el hilo de " + carpeta + nomFile + ": " + e.what();
-            std::fprintf(stderr, "%s\n", mensaje.c_str());
-            log->debug(mensaje);
+            reportarFallo("ERROR: no se pudo iniciar el hilo de " + carpeta + nomFile + ": " + e.what());
             continue;
         }
         log->debug("envio a procesar..." + std::to_string(proceso) + "\n");

@@ -27,6 +27,9 @@ class Hilo {
                                         int origen, int tipoVal);
 
   private:
+    // Writes `mensaje` as one line on standard error and in the log.
+    void reportarFallo(const std::string& mensaje) const;
+
     Logger* log;
     Lanzador lanzador_;
 };

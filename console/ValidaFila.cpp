@@ -162,11 +162,11 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
         if (!fuera.COD_CAR.empty() &&
             kEstadosAnulados.find(fuera.COD_ESTADO_COMPROBANTE) != std::string_view::npos &&
             fuera.COD_SITUACION == "1" && fuera.COD_TIPO_CARGA == "1") {
-            auto monto = [](std::string_view v) {
+            auto importe = [](std::string_view v) {
                 return Utilitario::isNullorEmptyString(v) ? 0.0 : quarn::cAtof(v);
             };
-            hallazgo(cadErrFunc, 106, "0", "2", quarn::formatoF(std::max(monto(campo(15)), monto(campo(16)))),
-                     "1");
+            hallazgo(cadErrFunc, 106, "0", "2",
+                     quarn::formatoF(std::max(importe(campo(15)), importe(campo(16)))), "1");
         }
     }
     return resul;

@@ -10,8 +10,13 @@ rows="${1:-20000}"
 bash "$root/scripts/install-deps.sh"
 
 build="$root/build-demo"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF \
+    -DQUARN_WERROR=OFF >/dev/null
+if ! cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro \
+    >"$build/build.log" 2>&1; then
+    cat "$build/build.log"
+    exit 1
+fi
 app="$build/appQuarnC"
 gen="$build/bench/generar_registro"
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs dependencies, configures, builds and runs the whole test suite.
+# Installs dependencies, configures, builds and runs the whole test suite; then the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded runs under ThreadSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
@@ -14,8 +15,13 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs"
 asan="$root/build-asan"
 cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DQUARN_WERROR=ON -DQUARN_SANITIZE=ON
 cmake --build "$asan" -j "$jobs"
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir "$asan" --output-on-failure -j "$jobs"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ASAN_OPTIONS="detect_leaks=1" ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E '^jni_java'
+# A JVM loads the instrumented library after its own start, so the sanitizer runtimes are preloaded;
+# the JVM handles SIGSEGV itself and keeps memory that leak detection would report.
+LD_PRELOAD="$(gcc -print-file-name=libasan.so):$(gcc -print-file-name=libubsan.so)" \
+    ASAN_OPTIONS="detect_leaks=0:handle_segv=0:allow_user_segv_handler=1" \
+    ctest --test-dir "$asan" --output-on-failure -j "$jobs" -R '^jni_java'
 
 # ThreadSanitizer on the dispatcher: only the program and the end-to-end validation tests are built,
 # and only the runs with many pieces are repeated under it.

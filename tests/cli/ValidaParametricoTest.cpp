@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "bench/EsquemaPropuesta.h"
 #include "cli/Programa.h"
 
 namespace {
@@ -18,23 +19,12 @@ namespace {
 constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
 constexpr const char* kRegistro = "reg.enu";
 
-// The tables the lookups read, as the proposal database holds them.
-constexpr const char* kEsquema =
-    "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, MTO_BI_GRAVADA REAL,"
-    " MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE TEXT,"
-    " COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"
-    "CREATE TABLE NOINCLCOMP(COD_CAR TEXT, MTO_BI_GRAVADA REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL,"
-    " MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"
-    "CREATE TABLE COMPTXT(COD_CAR TEXT);"
-    "CREATE INDEX PROPCOMP_CAR ON PROPCOMP(COD_CAR);"
-    "CREATE INDEX NOINCLCOMP_CAR ON NOINCLCOMP(COD_CAR);"
-    "CREATE INDEX COMPTXT_CAR ON COMPTXT(COD_CAR);";
-
 void crearBase(const std::string& ruta, const std::string& filas) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
     char* error = nullptr;
-    int rc = sqlite3_exec(db, (std::string(kEsquema) + filas).c_str(), nullptr, nullptr, &error);
+    int rc = sqlite3_exec(db, (std::string(kEsquemaPropuesta) + kIndicesPropuesta + filas).c_str(), nullptr,
+                          nullptr, &error);
     std::string mensaje = error ? error : "";
     sqlite3_free(error);
     sqlite3_close(db);
@@ -52,39 +42,21 @@ std::string lineaEnumerada(int numero, std::vector<std::string> campos) {
 // Fields 1 to 33 of a clean invoice of the declarant 20000000001 for period 202303.
 std::vector<std::string> factura(const std::string& serie, const std::string& numero,
                                  const std::string& clave) {
-    return {"20000000001",
-            "EMPRESA SAC",
-            "202303",
-            clave,
-            "15/03/2023",
-            "",
-            "01",
-            serie,
-            numero,
-            "",
-            "6",
-            "20100000009",
-            "CLIENTE SA",
-            "0.00",
-            "100.00",
-            "0.00",
-            "18.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "0.00",
-            "118.00",
-            "PEN",
-            "",
-            "",
-            "",
-            "",
-            "",
-            ""};
+    const std::string texto =
+        "20000000001|EMPRESA SAC|202303||15/03/2023||01||||6|20100000009|CLIENTE SA|0.00|100.00|0.00|18.00|"
+        "0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|118.00|PEN||||||";
+    std::vector<std::string> campos(1);
+    for (char c : texto) {
+        if (c == '|') {
+            campos.emplace_back();
+        } else {
+            campos.back() += c;
+        }
+    }
+    campos[3] = clave;
+    campos[7] = serie;
+    campos[8] = numero;
+    return campos;
 }
 
 // The lines of a file written with CR LF line ends.

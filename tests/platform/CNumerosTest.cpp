@@ -45,11 +45,15 @@ TEST(CNumeros, AtofReadsLikeTheCRuntime) {
 
 TEST(CNumeros, IgnoresTheProcessLocale) {
     // A locale with "," as decimal separator must not change what we read or write.
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
-        std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+    if (std::setlocale(LC_ALL, "es_ES.UTF-8") == nullptr &&
+        std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
         GTEST_SKIP() << "no locale with a comma separator installed";
     }
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5") << "the locale in force must really use a comma";
     EXPECT_EQ(cAtof("1.25"), 1.25);
+    EXPECT_EQ(cAtoi(" 42"), 42);
     EXPECT_EQ(formatoF(1.25), "1.250000");
     std::setlocale(LC_ALL, "C");
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -106,6 +107,11 @@ class FallosJni : public ::testing::Test {
             int out = open(rutaOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             int err = open(rutaErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+            // A library built with AddressSanitizer needs its runtime preloaded into the JVM.
+            if (*QUARN_JAVA_PRELOAD != '\0') {
+                setenv("LD_PRELOAD", QUARN_JAVA_PRELOAD, 1);
+                setenv("ASAN_OPTIONS", QUARN_JAVA_ASAN_OPTIONS, 1);
+            }
             execv(argv[0], argv.data());
             _exit(127);
         }
@@ -233,7 +239,11 @@ TEST_F(FallosJni, ControlZYFinesDeLineaCr) {
 
 // Five million empty lines: each is a record of one empty field with its own 999 line, numbered on.
 TEST_F(FallosJni, CincoMillonesDeLineasVacias) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr long long kVacias = 500'000;  // the instrumented build is ten times slower; the same path
+#else
     constexpr long long kVacias = 5'000'000;
+#endif
     escribir(unir(limpio("1")) + "\n" + std::string(kVacias, '\n') + unir(limpio("2")) + "\n");
     EXPECT_EQ(validar().out, cuenta(kVacias + 2));
     EXPECT_EQ(lineas("reg.txt.cor"), (std::vector<std::string>{unir(limpio("1")), unir(limpio("2"))}));

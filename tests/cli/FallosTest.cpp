@@ -316,6 +316,24 @@ TEST_F(Fallos, LogNoEscribible) {
                   nombreLog() + "\n");
 }
 
+// The log's disk fills up while a run is under way (the logs folder is a one-page tmpfs; twenty pieces
+// log more than it holds): the next log line ends the process with "Error al abrir " and status 1.
+TEST_F(Fallos, LogLlenoDuranteLaCorrida) {
+    const fs::path logs = raiz.path() / "logs";
+    if (mount("tmpfs", logs.c_str(), "tmpfs", 0, "size=4k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and the mount permission)";
+    struct Desmontar {
+        std::string ruta;
+        ~Desmontar() { umount2(ruta.c_str(), MNT_DETACH); }
+    } desmontar{logs.string()};
+    for (int p = 1; p <= 20; ++p)
+        escribirDato("reg.enu" + std::to_string(p),
+                     datos::lineaEnumerada(p, datos::factura("0001", std::to_string(p))) + "\n");
+    Salida s = validar({"reg.enu", "2", "2", "20"});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_NE(s.err.find("Error al abrir ../../logs/" + nombreLog() + "\n"), std::string::npos) << s.err;
+}
+
 // --- A piece deleted while the run is under way ------------------------------------------------------
 
 // Starts appQuarnC with `args` in `trabajo`, its output to `out` and `err`; returns its process id.

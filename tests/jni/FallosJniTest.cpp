@@ -175,6 +175,22 @@ TEST_F(FallosJni, SalidasNoEscribibles) {
     EXPECT_EQ(leer("reg.txt.cor"), "");
 }
 
+// A folder without write permission (made immutable, since root passes over permission bits): nothing
+// can be created, the failure is reported and the register is not read.
+TEST_F(FallosJni, CarpetaSinPermisoDeEscritura) {
+    escribir(unir(limpio("1")) + "\n");
+    if (std::system(("chattr +i '" + carpeta + "' >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "chattr +i is not available here";
+    Resultado r = validar();
+    (void)std::system(("chattr -i '" + carpeta + "' >/dev/null 2>&1").c_str());
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Error: validaArchivoParametrico: cannot open " + carpeta +
+                         "reg.txt.inc: Operation not permitted"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(carpeta + "reg.txt.inc") || fs::exists(carpeta + "reg.txt.cor"));
+}
+
 // A register that is missing: the line tools' message, both outputs created empty.
 TEST_F(FallosJni, RegistroAusente) {
     Resultado r = validar();

@@ -2,6 +2,7 @@
 #include "console/ArchivoUtil.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 #include "console/Plataforma.h"
@@ -35,11 +36,9 @@ int ArchivoUtil::contarFilas(const std::string& ruta) {
         registrar("ERROR:No se encontro el archivo." + ruta);
         quarn::terminarProceso(-1);
     }
-    int filas = 0;
-    std::string linea;
-    while (entrada.readLine(linea)) ++filas;
+    const long long filas = entrada.countLines();
     if (entrada.failed()) falloLectura(entrada, ruta);
-    return filas;
+    return static_cast<int>(filas);
 }
 
 int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie) {
@@ -66,6 +65,16 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
             if (!pieza.open(rutaPieza)) {
                 cerrarSalida(pieza, rutaPieza);
                 quarn::terminarProceso(-1);
+            }
+        }
+        if (!serie && cantCorte > 0) {
+            // Lines that the copy leaves unchanged go over as they are, up to the next piece boundary.
+            std::string_view tramo;
+            const auto hastaCorte = static_cast<size_t>(cantCorte - i % cantCorte);
+            if (const size_t tomadas = entrada.takeLines(tramo, hastaCorte); tomadas > 0) {
+                pieza.writeRaw(tramo);
+                i += static_cast<long long>(tomadas);
+                continue;
             }
         }
         bool conFinDeLinea = false;
@@ -106,7 +115,14 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
             std::printf("No encontrado el archivo %s\n", nombre.c_str());
             continue;
         }
-        while (pieza.readLine(linea)) {
+        for (;;) {
+            // Lines that the copy leaves unchanged go over as they are; any other line is read as text.
+            std::string_view tramo;
+            if (pieza.takeLines(tramo, SIZE_MAX) > 0) {
+                salida.writeRaw(tramo);
+                continue;
+            }
+            if (!pieza.readLine(linea)) break;
             if (linea.empty()) continue;
             linea.push_back('\n');
             salida.write(linea);

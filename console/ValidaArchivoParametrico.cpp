@@ -8,6 +8,7 @@
 
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
+#include "console/Separadores.h"
 #include "console/TablaHilos.h"
 #include "platform/CNumeros.h"
 #include "platform/TextFile.h"
@@ -56,6 +57,25 @@ void cerrarBaseDatos(sqlite3* db) {
     sqlite3_close(db);
 }
 
+// Splits `linea` at every "|" into `fila`, as Utilitario::splitViews does, with the block scan of the
+// separators; `posiciones` is scratch space kept between rows.
+void partirFila(std::string_view linea, std::vector<size_t>& posiciones,
+                std::vector<std::string_view>& fila) {
+    fila.clear();
+    if (linea.empty()) return;
+    int total = quarn::buscarSeparadores(linea, posiciones.data(), static_cast<int>(posiciones.size()));
+    if (static_cast<size_t>(total) > posiciones.size()) {
+        posiciones.resize(static_cast<size_t>(total));
+        quarn::buscarSeparadores(linea, posiciones.data(), total);
+    }
+    size_t inicio = 0;
+    for (int k = 0; k < total; ++k) {
+        fila.push_back(linea.substr(inicio, posiciones[static_cast<size_t>(k)] - inicio));
+        inicio = posiciones[static_cast<size_t>(k)] + 1;
+    }
+    fila.push_back(linea.substr(inicio));
+}
+
 std::string_view campo(const std::vector<std::string_view>& fila, size_t n) {
     return n <= fila.size() ? fila[n - 1] : std::string_view();
 }
@@ -84,6 +104,7 @@ void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, cons
         // Reused for every line so that the loop allocates nothing once warm.
         std::string linea;
         std::vector<std::string_view> fila;
+        std::vector<size_t> separadores(64);
         std::vector<std::string_view> fechas, tipos, series, numeros;
         std::string mtoValorIgv;
         while (archivoPlano.readLine(linea)) {
@@ -93,7 +114,7 @@ void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, cons
             std::string_view nFilaCadena = barra == std::string_view::npos ? texto : texto.substr(0, barra);
             std::string_view linea2 = barra == std::string_view::npos ? texto : texto.substr(barra + 1);
             int numFila = quarn::cAtoi(nFilaCadena);
-            Utilitario::splitViews(linea2, '|', fila);
+            partirFila(linea2, separadores, fila);
             mtoValorIgv.assign(1, '0');
 
             std::array<std::string, 2> strInc =

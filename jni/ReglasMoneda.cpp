@@ -1,31 +1,26 @@
 #include "jni/ReglasMoneda.h"
 
 #include <string_view>
-#include <unordered_set>
 
 #include "jni/TablasReglas.h"
 #include "platform/CNumeros.h"
 #include "rules/Utilitario.h"
+#include "rules/VentanasLista.h"
 
 namespace validadorquarn {
 
 namespace {
 
-// Every three-character text that occurs in the currency list, commas included: the same answer as
-// searching the list text, without scanning its 1,099 characters for every row.
-const std::unordered_set<std::string_view>& tripletesMonedas() {
-    static const std::unordered_set<std::string_view> tripletes = [] {
-        std::unordered_set<std::string_view> t;
-        const std::string_view lista = LISTA_COD_MONEDAS;
-        for (size_t i = 0; i + 3 <= lista.size(); ++i) t.insert(lista.substr(i, 3));
-        return t;
-    }();
+// Every three-character window of the currency list, commas included: the same answer as searching
+// the list text, without scanning its 1,099 characters for every row.
+const quarn::VentanasLista<3>& tripletesMonedas() {
+    static const quarn::VentanasLista<3> tripletes(LISTA_COD_MONEDAS);
     return tripletes;
 }
 
 // True when `moneda` occurs in the currency list text.
 bool monedaListada(const std::string& moneda) {
-    if (moneda.size() == 3) return tripletesMonedas().count(moneda) != 0;
+    if (moneda.size() == 3) return tripletesMonedas().posicion(moneda) >= 0;
     return enLista(LISTA_COD_MONEDAS, moneda);
 }
 

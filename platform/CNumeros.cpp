@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/NumeroSimple.h"
+
 namespace quarn {
 
 namespace {
@@ -32,6 +34,8 @@ auto withCString(std::string_view text, F f) {
 }  // namespace
 
 int cAtoi(std::string_view text) {
+    int simple;
+    if (leerEnteroSimple(text, simple)) return simple;
     return withCString(text, [](const char* s) {
         long long v = strtoll_l(s, nullptr, 10, cLocale());
         if (v > INT_MAX) return INT_MAX;
@@ -41,6 +45,8 @@ int cAtoi(std::string_view text) {
 }
 
 double cAtof(std::string_view text) {
+    double simple;
+    if (leerDecimalSimple(text, simple)) return simple;
     return withCString(text, [](const char* s) { return strtod_l(s, nullptr, cLocale()); });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -86,6 +87,38 @@ bool TextReader::readLine(std::string& line, bool* endedWithNewline) {
     return any && !failed_;
 }
 
+long long TextReader::countLines() {
+    long long lines = 0;
+    bool open = false;  // bytes after the last LF: one more line
+    while (pos_ < len_ || fill()) {
+        const char* start = buf_.get() + pos_;
+        const size_t n = len_ - pos_;
+        lines += std::count(start, start + n, '\n');
+        open = start[n - 1] != '\n';
+        pos_ = len_;
+    }
+    return lines + (open ? 1 : 0);
+}
+
+size_t TextReader::takeLines(std::string_view& span, size_t maxLines) {
+    const char* start = buf_.get() + pos_;
+    const char* end = buf_.get() + len_;
+    const char* line = start;
+    size_t taken = 0;
+    while (taken < maxLines && line < end) {
+        const void* nl = std::memchr(line, '\n', static_cast<size_t>(end - line));
+        if (nl == nullptr) break;
+        const char* lf = static_cast<const char*>(nl);
+        // At least one byte before the CR: an empty line is not written back, a lone LF gains a CR.
+        if (lf - line < 2 || lf[-1] != '\r') break;
+        line = lf + 1;
+        ++taken;
+    }
+    span = std::string_view(start, static_cast<size_t>(line - start));
+    pos_ += span.size();
+    return taken;
+}
+
 int TextReader::get() {
     if (pos_ == len_ && !fill()) return EOF;
     char c = buf_[pos_++];
@@ -161,6 +194,22 @@ void TextWriter::write(std::string_view text) {
         used_ = static_cast<size_t>(dst - buf_.get());
         text.remove_prefix(take);
     }
+}
+
+void TextWriter::writeRaw(std::string_view bytes) {
+    if (file_ == nullptr) return write(bytes);  // records the write to a file that is not open
+    if (bytes.empty()) return;
+    if (bytes.size() >= block_ / 2) {
+        // Straight to the file: copying a large span through the buffer would only add a copy.
+        drain();
+        if (!failed_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+            fail("cannot write");
+        return;
+    }
+    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(block_);
+    if (block_ - used_ < bytes.size()) drain();
+    std::memcpy(buf_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
 }
 
 bool TextWriter::flush() {

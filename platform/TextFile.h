@@ -34,6 +34,15 @@ class TextReader {
     // Reads the next character after text-mode translation; returns EOF at the end or on error.
     int get();
 
+    // Reads to the end of the input and returns how many more lines readLine would have returned.
+    long long countLines();
+
+    // Takes, from the bytes already read, up to `maxLines` whole lines that a text-mode round trip
+    // leaves unchanged (each ends in CR LF and is not empty) and sets `span` to their raw bytes, CR LF
+    // included; returns how many were taken. Returns 0 (span empty) when the next line is not of that
+    // form or not wholly read yet: readLine then reads it. `span` stays valid until the next read.
+    size_t takeLines(std::string_view& span, size_t maxLines);
+
     // True once a read error happened (the end of the input is not an error).
     bool failed() const { return failed_; }
     const std::string& error() const { return error_; }
@@ -70,6 +79,9 @@ class TextWriter {
 
     // Appends `text`, writing each LF as CR LF.
     void write(std::string_view text);
+    // Appends `bytes` as they are: for text already in the file's form, such as TextReader::takeLines
+    // returns.
+    void writeRaw(std::string_view bytes);
     TextWriter& operator<<(std::string_view text) {
         write(text);
         return *this;

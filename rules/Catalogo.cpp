@@ -2,6 +2,7 @@
 
 #include "platform/CNumeros.h"
 #include "rules/Utilitario.h"
+#include "rules/VentanasLista.h"
 
 // Every pattern is compiled here, once, during static initialisation; no rule compiles while it checks
 // a row. quarn::Regex matches whole texts, so the anchors written in the patterns change nothing.
@@ -69,8 +70,24 @@ const Regex* patronPorNombre(std::string_view nombre) {
     return nullptr;
 }
 
+namespace {
+// True when `lista` is the text of `conocida` (same place, or else same bytes).
+bool esLista(std::string_view lista, std::string_view conocida) {
+    return lista.size() == conocida.size() && (lista.data() == conocida.data() || lista == conocida);
+}
+}  // namespace
+
 int posicionTipo(std::string_view lista, std::string_view tipoCP) {
-    return posicionEnLista(lista, Utilitario::isNullorEmptyString(tipoCP) ? std::string_view("-") : tipoCP);
+    if (Utilitario::isNullorEmptyString(tipoCP)) return posicionEnLista(lista, "-");
+    // The two type lists are searched for every row, several times: two-character types, the usual
+    // ones, are looked up in their windows instead of scanning the text.
+    if (tipoCP.size() == 2) {
+        static const VentanasLista<2> comprobantes(LISTA_COMPROBANTES);
+        static const VentanasLista<2> paraIncluido(LISTA_PARA_INCLUIDO);
+        if (esLista(lista, LISTA_COMPROBANTES)) return comprobantes.posicion(tipoCP);
+        if (esLista(lista, LISTA_PARA_INCLUIDO)) return paraIncluido.posicion(tipoCP);
+    }
+    return posicionEnLista(lista, tipoCP);
 }
 
 const std::string& reglaDeTipo(const TablaReglas& tabla, std::string_view tipoCP) {

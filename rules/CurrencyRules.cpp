@@ -2,12 +2,16 @@
 #include "platform/CNumeros.h"
 #include "rules/Catalogo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
+#include "rules/VentanasLista.h"
 
 namespace {
 // The validarDecimales mode of the exchange-rate form NUMBER_TC (one digit, "." and up to three).
 constexpr int kNumeroTipoCambio = 4;
 
 bool esMonedaConocida(std::string_view moneda) {
+    // Three characters, the usual width, are looked up in the list's windows instead of its 1,099 bytes.
+    static const quarn::VentanasLista<3> monedas(LISTA_COD_MONEDAS);
+    if (moneda.size() == 3) return monedas.posicion(moneda) >= 0;
     return quarn::posicionEnLista(LISTA_COD_MONEDAS, moneda) >= 0;
 }
 }  // namespace

@@ -179,5 +179,6 @@ int ValidacionDataArchivoPlano::validaIdProyecto(std::string_view idProyecto) co
 int ValidacionDataArchivoPlano::validaCLU(std::string_view clu) const {
     if (utilitario.isNullorEmptyString(clu)) return 0;
     if (clu.size() > 200) return 202;
-    return REGEX_TODOS.matches(clu) ? 0 : 203;
+    // REGEX_TODOS without a match: at most 200 characters (tested above), none of them "|" or "/".
+    return std::none_of(clu.begin(), clu.end(), [](char c) { return c == '|' || c == '/'; }) ? 0 : 203;
 }

@@ -54,7 +54,10 @@ bool Regex::matches(std::string_view subject) const {
     ThreadMatchState& st = threadState();
     if (st.data == nullptr) return false;
     auto* s = reinterpret_cast<PCRE2_SPTR>(subject.data());
-    int rc = pcre2_match(code_, s, subject.size(), 0, 0, st.data, st.context);
+    // The JIT entry skips pcre2_match's option and subject checks, which cost more than the match
+    // itself on the short fields of a row; the patterns are not UTF, so there is nothing to check.
+    int rc = jit_ ? pcre2_jit_match(code_, s, subject.size(), 0, 0, st.data, st.context)
+                  : pcre2_match(code_, s, subject.size(), 0, 0, st.data, st.context);
     if (rc == PCRE2_ERROR_JIT_STACKLIMIT && jit_) {
         // Deep backtracking on a huge subject: the interpreter keeps its frames on the heap.
         rc = pcre2_match(code_, s, subject.size(), 0, PCRE2_NO_JIT, st.data, nullptr);

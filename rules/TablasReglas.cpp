@@ -1,5 +1,8 @@
+#include <cstdint>
+
 #include "rules/Catalogo.h"
 #include "rules/CodigoTipoDoc.h"
+#include "rules/FormaNumero.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace {
@@ -90,20 +93,23 @@ bool ValidacionDataArchivoPlano::validaExpresion(std::string_view numSerie, std:
 bool ValidacionDataArchivoPlano::validarDecimales(int /*enteros*/, int /*decimales*/, std::string_view numero,
                                                   int tipoNumerico) const {
     if (Utilitario::isNullorEmptyString(numero)) return false;
+    // The forms of POSNEG_NUMBER, NEG_NUMBER, POS_NUMBER and NUMBER_TC, recognised without a match.
+    using quarn::SignoForma;
     switch (tipoNumerico) {
         case NUM_POSNEG:
-            return POSNEG_NUMBER.matches(numero);
+            return quarn::tieneFormaNumero(numero, SignoForma::Opcional, 12, 2);
         case NUM_NEGATIVO:
-            return NEG_NUMBER.matches(numero);
+            return quarn::tieneFormaNumero(numero, SignoForma::Obligatorio, 12, 2);
         case NUM_POSITIVO:
-            return POS_NUMBER.matches(numero);
+            return quarn::tieneFormaNumero(numero, SignoForma::Sin, 12, 2);
         case 4:
-            return NUMBER_TC.matches(numero);
+            return quarn::tieneFormaNumero(numero, SignoForma::Sin, 1, 3);
         default:
             return false;
     }
 }
 
 bool ValidacionDataArchivoPlano::isNumericDecimal(std::string_view texto) const {
-    return REGEX_DECIMAL.matches(texto);
+    // The form of REGEX_DECIMAL, recognised without a match.
+    return quarn::tieneFormaNumero(texto, quarn::SignoForma::Opcional, SIZE_MAX, SIZE_MAX);
 }

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr unsigned arrayDiasMes[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr std::string_view kBlancos = " \n\r\t";
 }  // namespace
 
 std::vector<std::string> Utilitario::split(std::string_view str, char pattern) const {
@@ -32,11 +31,20 @@ void Utilitario::splitViews(std::string_view str, char pattern, std::vector<std:
     }
 }
 
+namespace {
+// A blank, tab, CR or LF: the characters a trim removes. A plain test rather than a search of a set
+// per character, since every field of every row is trimmed at least once.
+inline bool esBlanco(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+}  // namespace
+
 std::string_view Utilitario::trimView(std::string_view source) {
-    size_t first = source.find_first_not_of(kBlancos);
-    if (first == std::string_view::npos) return {};
-    size_t last = source.find_last_not_of(kBlancos);
-    return source.substr(first, last - first + 1);
+    size_t first = 0;
+    size_t last = source.size();
+    while (first < last && esBlanco(source[first])) ++first;
+    while (last > first && esBlanco(source[last - 1])) --last;
+    return source.substr(first, last - first);
 }
 
 std::string Utilitario::trim(std::string_view source) const {

@@ -1,0 +1,18 @@
+// The written forms of numbers that the amount and rate rules accept, recognised by a plain scan: the
+// same answers as their patterns, at a small part of a pattern match's cost on every amount of a row.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace quarn {
+
+// Whether a number's form has no minus sign, may have one, or must have one.
+enum class SignoForma { Sin, Opcional, Obligatorio };
+
+// True when the whole of `texto` is a "-" as `signo` allows, 1 to `maxEnteros` ASCII digits, then
+// optionally a "." and 1 to `maxDecimales` ASCII digits: what the whole-text pattern
+// "-?\d{1,E}([\.]\d{1,D})?" (with or without its "-?") matches.
+bool tieneFormaNumero(std::string_view texto, SignoForma signo, size_t maxEnteros, size_t maxDecimales);
+
+}  // namespace quarn

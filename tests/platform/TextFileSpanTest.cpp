@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "TempDir.h"
+#include "platform/TextFile.h"
+
+using quarn::TextReader;
+using quarn::TextWriter;
+
+namespace {
+
+// Random bytes where line ends, CRs, empty lines and Ctrl-Z are frequent.
+std::string bytesAleatorios(std::mt19937& gen) {
+    static const std::string kAlfabeto = std::string("ab\r\n\r\nxyz\r\n") + '\x1A';
+    std::uniform_int_distribution<size_t> largo(0, 200);
+    std::uniform_int_distribution<size_t> letra(0, kAlfabeto.size() - 1);
+    std::string t(largo(gen), ' ');
+    for (char& c : t) c = gen() % 20 == 0 ? kAlfabeto.back() : kAlfabeto[letra(gen) % (kAlfabeto.size() - 1)];
+    return t;
+}
+
+// The line-by-line copy that skips empty lines: what takeLines plus writeRaw must reproduce.
+std::string copiaPorLineas(const std::string& entrada, const std::string& salida, size_t bloque) {
+    TextReader r(bloque);
+    EXPECT_TRUE(r.open(entrada));
+    TextWriter w(bloque);
+    EXPECT_TRUE(w.open(salida));
+    std::string linea;
+    while (r.readLine(linea)) {
+        if (linea.empty()) continue;
+        linea.push_back('\n');
+        w.write(linea);
+    }
+    EXPECT_TRUE(w.close());
+    return TempDir::readBytes(salida);
+}
+
+std::string copiaPorTramos(const std::string& entrada, const std::string& salida, size_t bloque,
+                           size_t maxLineas) {
+    TextReader r(bloque);
+    EXPECT_TRUE(r.open(entrada));
+    TextWriter w(bloque);
+    EXPECT_TRUE(w.open(salida));
+    std::string linea;
+    for (;;) {
+        std::string_view tramo;
+        if (size_t n = r.takeLines(tramo, maxLineas); n > 0) {
+            EXPECT_LE(n, maxLineas);
+            w.writeRaw(tramo);
+            continue;
+        }
+        if (!r.readLine(linea)) break;
+        if (linea.empty()) continue;
+        linea.push_back('\n');
+        w.write(linea);
+    }
+    EXPECT_TRUE(w.close());
+    return TempDir::readBytes(salida);
+}
+
+}  // namespace
+
+TEST(TextReader, TakeLinesGivesOnlyLinesACopyKeeps) {
+    // What follows a first line that readLine takes (and so reads the block).
+    struct Caso {
+        std::string bytes;
+        size_t lineas;
+        std::string tramo;
+    } casos[] = {
+        {"a\r\nbc\r\n", 2, "a\r\nbc\r\n"},
+        {"a\r\n\r\nb\r\n", 1, "a\r\n"},  // an empty line is dropped by the copy
+        {"a\nb\r\n", 0, ""},             // a lone LF gains a CR
+        {"a\r\nb", 1, "a\r\n"},          // a last line without LF is not taken
+        {"\r\r\nb\r\n", 2, "\r\r\nb\r\n"},
+        {"a\r\nb\x1A\r\n", 1, "a\r\n"},                  // Ctrl-Z ends the input
+        {"a\r\nb\r\nc\r\nd\r\n", 3, "a\r\nb\r\nc\r\n"},  // at most the lines asked for
+    };
+    TempDir dir;
+    for (const auto& c : casos) {
+        TextReader r;
+        ASSERT_TRUE(r.open(dir.write("in", "primera\r\n" + c.bytes)));
+        std::string_view tramo;
+        EXPECT_EQ(r.takeLines(tramo, 3), 0u) << "nothing is taken before the first read";
+        std::string linea;
+        ASSERT_TRUE(r.readLine(linea));
+        EXPECT_EQ(r.takeLines(tramo, 3), c.lineas) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(std::string(tramo), c.tramo) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(TextReader, SpansCopyAsLinesDoOnRandomBytes) {
+    std::mt19937 gen(11);
+    TempDir dir;
+    for (int k = 0; k < 3000; ++k) {
+        const std::string entrada = dir.write("in", bytesAleatorios(gen));
+        const size_t bloque = 1 + gen() % 64;
+        const size_t maxLineas = 1 + gen() % 4;
+        const std::string esperado = copiaPorLineas(entrada, dir.file("a"), bloque);
+        ASSERT_EQ(copiaPorTramos(entrada, dir.file("b"), bloque, maxLineas), esperado)
+            << testing::PrintToString(TempDir::readBytes(entrada)) << " block " << bloque;
+    }
+}
+
+TEST(TextReader, CountLinesCountsWhatReadLineReturns) {
+    std::mt19937 gen(5);
+    TempDir dir;
+    for (int k = 0; k < 3000; ++k) {
+        const std::string entrada = dir.write("in", bytesAleatorios(gen));
+        const size_t bloque = 1 + gen() % 64;
+        TextReader porLineas(bloque);
+        ASSERT_TRUE(porLineas.open(entrada));
+        long long esperadas = 0;
+        std::string linea;
+        while (porLineas.readLine(linea)) ++esperadas;
+        TextReader contador(bloque);
+        ASSERT_TRUE(contador.open(entrada));
+        ASSERT_EQ(contador.countLines(), esperadas) << testing::PrintToString(TempDir::readBytes(entrada));
+    }
+}
+
+TEST(TextWriter, RawBytesGoOutUnchangedAroundTextWrites) {
+    TempDir dir;
+    const std::string grande(3000, 'g');
+    TextWriter w(1024);
+    ASSERT_TRUE(w.open(dir.file("out")));
+    w.write("a\n");
+    w.writeRaw("b\r\nc\n");
+    w.writeRaw(grande);  // larger than the buffer: straight to the file, after what is buffered
+    w.write("d\n");
+    ASSERT_TRUE(w.close());
+    EXPECT_EQ(dir.read("out"), "a\r\nb\r\nc\n" + grande + "d\r\n");
+
+    TextWriter cerrado;
+    cerrado.writeRaw("x");
+    EXPECT_FALSE(cerrado.ok());
+}

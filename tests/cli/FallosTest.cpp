@@ -205,33 +205,53 @@ TEST_F(Fallos, SalidaEnDiscoLleno) {
     }
 }
 
-// A line without end (a device that reads as endless zero bytes) outgrows the memory the process may
-// take: the tool ends with a message and status -1 instead of aborting. The limit is set on the
-// program's address space, which the sanitizers' own reservations do not fit in.
+// A line without end (a piece that is a device reading as endless zero bytes) outgrows the memory the
+// process may take: the tools end with a message and status -1 instead of aborting. "split" reads it in
+// main's thread, the validation run in a worker's. The limit is set on the program's address space,
+// which the sanitizers' own reservations do not fit in.
 TEST_F(Fallos, LineaSinFinConMemoriaLimitada) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "an address-space limit does not fit the sanitizers' shadow memory";
 #endif
     if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this machine";
-    std::string programa = QUARN_APPQUARNC;
-    std::vector<char*> argv = {programa.data(), const_cast<char*>("wc"), const_cast<char*>("/dev/zero"),
-                               nullptr};
-    const std::string err = raiz.file("err");
-    pid_t pid = fork();
-    if (pid == 0) {
-        rlimit limite{256UL << 20, 256UL << 20};
-        int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (setrlimit(RLIMIT_AS, &limite) != 0 || e < 0 || dup2(e, 2) < 0 || chdir(trabajo().c_str()) != 0)
+    fs::create_symlink("/dev/zero", datos + "cero");
+    fs::create_symlink("/dev/zero", datos + "reg.enu1");
+    struct Caso {
+        std::vector<std::string> args;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {{"split", datos + "cero", "5"}, "ERROR: no se pudo completar split: std::bad_alloc\n"},
+        {{"valida-parametrico", datos, "reg.enu", "2", "2", "1"},
+         "ERROR: fallo la validacion de " + datos + "reg.enu1: std::bad_alloc\n"},
+    };
+    for (const Caso& c : casos) {
+        std::string programa = QUARN_APPQUARNC;
+        std::vector<char*> argv = {programa.data()};
+        std::vector<std::string> args = c.args;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string err = raiz.file("err");
+        pid_t pid = fork();
+        if (pid == 0) {
+            rlimit limite{256UL << 20, 256UL << 20};
+            alarm(60);  // a tool that read on without end would otherwise hold the test forever
+            int o = open("/dev/null", O_WRONLY);
+            int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (setrlimit(RLIMIT_AS, &limite) != 0 || o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 ||
+                chdir(trabajo().c_str()) != 0)
+                _exit(127);
+            execv(argv[0], argv.data());
             _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        int estado = 0;
+        ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+        ASSERT_TRUE(WIFEXITED(estado)) << c.args[0] << ": the program was ended by a signal";
+        EXPECT_EQ(WEXITSTATUS(estado), 255) << c.args[0];
+        EXPECT_NE(TempDir::readBytes(err).find(c.mensaje), std::string::npos) << c.args[0] << "\n"
+                                                                              << TempDir::readBytes(err);
     }
-    ASSERT_GT(pid, 0);
-    int estado = 0;
-    ASSERT_EQ(waitpid(pid, &estado, 0), pid);
-    ASSERT_TRUE(WIFEXITED(estado)) << "the program was ended by a signal";
-    EXPECT_EQ(WEXITSTATUS(estado), 255);
-    EXPECT_EQ(TempDir::readBytes(err), "ERROR: no se pudo completar wc: std::bad_alloc\n");
 }
 
 // A folder where a joined result file goes: reported, status -1, the other kinds joined.

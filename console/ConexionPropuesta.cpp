@@ -26,11 +26,23 @@ sqlite3_stmt* ConexionPropuesta::sentencia(Consulta consulta) {
         return stmt;
     }
     if (db_ == nullptr) return nullptr;
-    if (sqlite3_prepare_v2(db_, kTextos[static_cast<int>(consulta)], -1, &stmt, nullptr) != SQLITE_OK) {
+    const int rc = sqlite3_prepare_v2(db_, kTextos[static_cast<int>(consulta)], -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        // A missing table or column (SQLITE_ERROR) is an answer of its own: the lookup finds nothing.
+        // Anything else means the database could not be read at all.
+        if (rc != SQLITE_ERROR) anotarFallo(rc);
         sqlite3_finalize(stmt);
         stmt = nullptr;
     }
     return stmt;
+}
+
+void ConexionPropuesta::anotarFallo(int rc) {
+    if (fallo_ != SQLITE_OK) return;
+    fallo_ = rc;
+    const char* mensaje = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    mensajeFallo_ = mensaje != nullptr ? mensaje : sqlite3_errstr(rc);
+    if (db_ != nullptr) sqlite3_busy_timeout(db_, 0);
 }
 
 void ConexionPropuesta::finalizar() {

@@ -2,6 +2,8 @@
 // life so that every row reuses them (reset and rebind) instead of preparing its own.
 #pragma once
 
+#include <string>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -35,9 +37,21 @@ class ConexionPropuesta {
 
     sqlite3* db() const { return db_; }
 
+    // Notes that a statement met the SQLite error `rc` that is not a missing table (a lock held by
+    // another process, a file that is not a database, an I/O error): the lookup answered as if it had
+    // found nothing, so the worker must not report its piece as validated. Keeps the first error and
+    // stops waiting for locks, so that the remaining lookups fail at once instead of each waiting.
+    void anotarFallo(int rc);
+    // The first error noted, or SQLITE_OK (0) when every statement ran.
+    int fallo() const { return fallo_; }
+    // SQLite's description of the first error noted.
+    const std::string& mensajeFallo() const { return mensajeFallo_; }
+
   private:
     static constexpr int kConsultas = 4;
 
     sqlite3* db_;
     sqlite3_stmt* sentencias_[kConsultas] = {};
+    int fallo_ = 0;
+    std::string mensajeFallo_;
 };

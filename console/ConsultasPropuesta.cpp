@@ -43,9 +43,18 @@ std::string columnaTexto(sqlite3_stmt* stmt, int columna) {
     return std::string(reinterpret_cast<const char*>(texto), sqlite3_column_bytes(stmt, columna));
 }
 
+// Steps `stmt` once. A step that neither gives a row nor ends the rows is noted on the connection;
+// the lookup then reads on as if the rows had ended.
+bool pasoConFila(sqlite3_stmt* stmt, ConexionPropuesta& conexion) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) conexion.anotarFallo(rc);
+    return false;
+}
+
 // Column 0 of the first row as an int, 0 when there is no row (or it is NULL).
-int primerEntero(sqlite3_stmt* stmt) {
-    return sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+int primerEntero(sqlite3_stmt* stmt, ConexionPropuesta& conexion) {
+    return pasoConFila(stmt, conexion) ? sqlite3_column_int(stmt, 0) : 0;
 }
 
 }  // namespace
@@ -62,7 +71,7 @@ PROPCOMP ProgramQuarnMain::obtenerPropuesta(std::string_view codCar, bool inclui
     Restablecer restablecer(stmt);
     if (!enlazarTexto(stmt, 1, codCar)) return propuesta;
     // Several rows with one key: each overwrites the whole record, so the last one read stands.
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
+    while (pasoConFila(stmt, _db)) {
         propuesta.COD_CAR = columnaTexto(stmt, 0);
         propuesta.MTO_BI_GRAVADA = sqlite3_column_double(stmt, 1);
         propuesta.MTO_EXONERADO = sqlite3_column_double(stmt, 2);
@@ -81,7 +90,7 @@ bool ProgramQuarnMain::validaDuplicidadPropuestaTXT(std::string_view car, Conexi
     Restablecer restablecer(stmt);
     if (!enlazarTexto(stmt, 1, car)) return false;
     // A key held once is no duplicate.
-    return primerEntero(stmt) > 1;
+    return primerEntero(stmt, _db) > 1;
 }
 
 bool ProgramQuarnMain::validaExistenciaComprobantePropuestaBD(std::string_view numRuc,
@@ -94,5 +103,5 @@ bool ProgramQuarnMain::validaExistenciaComprobantePropuestaBD(std::string_view n
     if (!enlazarTexto(stmt, 1, numRuc) || !enlazarTexto(stmt, 2, periodo) || !enlazarTexto(stmt, 3, codCar)) {
         return false;
     }
-    return primerEntero(stmt) == 1;
+    return primerEntero(stmt, _db) == 1;
 }

@@ -26,8 +26,13 @@ void escribirLinea(std::FILE* stream, const std::string& texto) {
     std::fwrite(linea.data(), 1, linea.size(), stream);
 }
 
+// How long a lookup waits for a lock that another process's write transaction holds on the database
+// before it gives up (the piece is then reported as not validated).
+constexpr int kEsperaBloqueoMs = 2000;
+
 // Opens the worker's own connection read-only; a missing file or an empty path is a failed open,
-// never a new empty database. Reports the outcome on standard error as the run's operators expect.
+// never a new empty database, and gives no connection (null). Reports the outcome on standard error as
+// the run's operators expect.
 sqlite3* abrirBaseDatos(const std::string& ruta) {
     sqlite3* db = nullptr;
     int rc = SQLITE_CANTOPEN;
@@ -35,7 +40,10 @@ sqlite3* abrirBaseDatos(const std::string& ruta) {
         rc = sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         escribirLinea(stderr, "OCurrio error...BD");
+        sqlite3_close(db);
+        db = nullptr;
     } else {
+        sqlite3_busy_timeout(db, kEsperaBloqueoMs);
         escribirLinea(stderr, "base datos abierto");
         // One read transaction for the whole piece: every lookup then reuses the same snapshot and
         // locks instead of taking and releasing a shared lock per statement.
@@ -172,6 +180,16 @@ void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, cons
             log->debug(mensaje);
             arr.marcarFallo();
         }
+    }
+
+    if (conexion.fallo() != SQLITE_OK) {
+        // The lookups of this piece answered as if the proposal held nothing: its findings are not
+        // to be trusted, and the run must say so.
+        std::string mensaje = "ERROR: no se pudo consultar la base de datos " + RUTA_SQLITE + " (" +
+                              conexion.mensajeFallo() + ") al validar " + rutaPlanoTXT;
+        escribirLinea(stderr, mensaje);
+        log->debug(mensaje);
+        arr.marcarFallo();
     }
 
     archivoPlano.close();

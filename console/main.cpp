@@ -1,5 +1,6 @@
 // appQuarnC: opens the monthly log, then runs the functionality named by the first argument.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,19 @@ int main(int argc, char* argv[]) {
     log.debug("La funcionalida a ejecutar: " + funcion);
     const std::vector<std::string> argumentos(argv + 2, argv + argc);
     const Contexto ctx{log, archivoUtil, argumentos};
-    for (const Funcionalidad& f : kFuncionalidades) {
-        if (funcion != f.nombre) continue;
-        if (const Resultado r = f.ejecutar(ctx)) return *r;
-        break;
+    try {
+        for (const Funcionalidad& f : kFuncionalidades) {
+            if (funcion != f.nombre) continue;
+            if (const Resultado r = f.ejecutar(ctx)) return *r;
+            break;
+        }
+    } catch (const std::exception& e) {
+        // Input beyond what memory holds (a line without end read from a device, say) must not abort
+        // the process: it ends like every other failure, with a message and status -1.
+        const std::string mensaje = "ERROR: no se pudo completar " + funcion + ": " + e.what();
+        std::fprintf(stderr, "%s\n", mensaje.c_str());
+        log.debug(mensaje);
+        return -1;
     }
     log.debug("=============Finaliza programa appQuarnC===============");
     return 0;

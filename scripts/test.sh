@@ -29,7 +29,7 @@ tsan="$root/build-tsan"
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
-cmake --build "$tsan" -j "$jobs" --target appQuarnC valida_cli_test hilos_test
+cmake --build "$tsan" -j "$jobs" --target appQuarnC valida_cli_test hilos_test invariantes_cli_test contencion_test
 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
     ctest --test-dir "$tsan" --output-on-failure \
-    -R '^(ValidaParametrico\.(DocePiezas|LineasDelDespachador|PiezaFaltante)|Hilo\.|TablaHilos\.)'
+    -R '^(ValidaParametrico\.(DocePiezas|LineasDelDespachador|PiezaFaltante)|Hilo\.|TablaHilos\.|TablaHilosContencion\.|Despacho\.)'

@@ -1,0 +1,511 @@
+// Fault injection against the built appQuarnC: outputs that cannot be written (a folder where a file
+// goes, an immutable folder, /dev/full, a full filesystem), databases that cannot serve the lookups, a
+// log that cannot be written, a piece deleted while the run is under way, and hostile registers (a
+// 100 MB line, NUL bytes, 0x1A, CR-only line ends, 5 million empty lines). Each run must end with the
+// finding or message its functionality gives, or a message and a non-zero status; never with status 0
+// and missing or truncated output.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TempDir.h"
+#include "cli/DatosValidacion.h"
+#include "cli/Programa.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The data folder datos/ beside the program's working folder: "prop.properties", the database and the
+// numbered register reg.enu of two clean invoices that the proposal holds.
+class Fallos : public Cli {
+  protected:
+    void SetUp() override {
+        Cli::SetUp();
+        fs::create_directories(raiz.path() / "datos");
+        datos = raiz.file("datos") + "/";
+        base = raiz.file("propuesta.db");
+        raiz.write("datos/prop.properties", datos::propiedades(base));
+        ASSERT_EQ(datos::crearBase(base, std::string(datos::kEsquema) + filasPropuesta()), "");
+        escribirDato("reg.enu", datos::lineaEnumerada(1, datos::factura("0001", "1")) + "\n" +
+                                    datos::lineaEnumerada(2, datos::factura("0001", "2")) + "\n");
+    }
+
+    static std::string filasPropuesta() {
+        std::string sql;
+        for (const char* n : {"1", "2"})
+            sql += "INSERT INTO PROPCOMP VALUES('20000000001','202303','" + datos::clave("01", "0001", n) +
+                   "',100,0,0,118,'ACEPTADO','1','1');";
+        return sql;
+    }
+
+    void escribirDato(const std::string& nombre, const std::string& bytes) const {
+        raiz.write("datos/" + nombre, bytes);
+    }
+    std::string dato(const std::string& nombre) const { return TempDir::readBytes(datos + nombre); }
+
+    Salida validar(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"valida-parametrico", datos});
+        return ejecutar(args);
+    }
+
+    // The lines of a joined result file; fails when one is not closed by CR LF.
+    std::vector<std::string> lineas(const std::string& nombre) const {
+        bool cortada = false;
+        std::vector<std::string> r = datos::lineasCrLf(dato(nombre), &cortada);
+        EXPECT_FALSE(cortada) << nombre << " has a line not closed by CR LF";
+        return r;
+    }
+
+    // The row numbers of the records of a joined ".LIB" (field 11).
+    std::vector<std::string> filasLibro(const std::string& nombre) const {
+        std::vector<std::string> filas;
+        for (const std::string& l : lineas(nombre)) filas.push_back(datos::campos(l).at(10));
+        return filas;
+    }
+
+    std::string datos, base;
+};
+
+// --- The proposal database -----------------------------------------------------------------------
+
+struct CasoBase {
+    const char* nombre;
+    const char* sql;      // run on a fresh file; nullptr leaves it as `bytes`
+    const char* bytes;    // the file's bytes when `sql` is nullptr
+    int estado;           // expected exit status
+    const char* enError;  // expected on standard error
+    size_t hallazgos104;  // lines of finding 104 in ".FUN" (each row absent from the proposal)
+};
+
+// An empty file and a missing table are answers the lookups give (finding 104, no 218): the run is
+// complete. A file that is not a database cannot answer at all: the findings are written as a failed
+// lookup gives them, and the run says so with status -1.
+TEST_F(Fallos, BaseDeDatosQueNoSirve) {
+    const CasoBase casos[] = {
+        {"empty file", nullptr, "", 0, "base datos abierto\n", 2},
+        {"not a database", nullptr, "esto no es una base de datos, sino texto sin formato alguno........",
+         255, "(file is not a database)", 2},
+        {"no PROPCOMP", "CREATE TABLE COMPTXT(COD_CAR TEXT);", nullptr, 0, "base datos abierto\n", 2},
+        {"no COMPTXT", "__PROPUESTA__", nullptr, 0, "base datos abierto\n", 0},
+    };
+    for (const CasoBase& c : casos) {
+        fs::remove(base);
+        if (c.sql == nullptr) {
+            raiz.write("propuesta.db", c.bytes);
+        } else {
+            std::string sql = c.sql;
+            if (sql == "__PROPUESTA__")
+                sql =
+                    "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, MTO_BI_GRAVADA "
+                    "REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE "
+                    "TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);" +
+                    filasPropuesta();
+            ASSERT_EQ(datos::crearBase(base, sql), "") << c.nombre;
+        }
+        Salida s = validar({"reg.enu", "2", "1"});
+        EXPECT_EQ(s.estado, c.estado) << c.nombre << "\n" << s.err;
+        EXPECT_NE(s.err.find(c.enError), std::string::npos) << c.nombre << "\n" << s.err;
+        size_t n104 = 0;
+        for (const std::string& l : lineas("reg.enu.FUN")) n104 += datos::campos(l).at(3) == "104";
+        EXPECT_EQ(n104, c.hallazgos104) << c.nombre;
+        // The rows are written whatever the lookups answered.
+        EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "2"})) << c.nombre;
+    }
+}
+
+// Without NOINCLCOMP a credit note's lookup under validation type 3 prints its line and the run goes
+// on: no finding 106.
+TEST_F(Fallos, BaseSinNoIncluidos) {
+    fs::remove(base);
+    ASSERT_EQ(
+        datos::crearBase(base,
+                         "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, "
+                         "MTO_BI_GRAVADA REAL, MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, "
+                         "COD_ESTADO_COMPROBANTE TEXT, COD_SITUACION TEXT, COD_TIPO_CARGA TEXT);"),
+        "");
+    std::vector<std::string> nota = datos::factura("0007", "7");
+    nota[6] = "07";
+    nota[3] = datos::clave("07", "0007", "7");
+    escribirDato("reg.enu", datos::lineaEnumerada(1, nota) + "\n");
+    Salida s = validar({"reg.enu", "2", "3"});
+    EXPECT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(s.out, "OCURRIO UN ERROR AL obtenerPropuesta......\n");
+    for (const std::string& l : lineas("reg.enu.FUN")) EXPECT_NE(datos::campos(l).at(3), "106");
+    EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1"}));
+}
+
+// Another process holds a write transaction with an exclusive lock for the whole run: the workers wait
+// for it a moment, then give up, and the run ends with a message and status -1 rather than report
+// every row as absent from the proposal as if that were the truth.
+TEST_F(Fallos, BaseBloqueadaPorOtroProceso) {
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(base.c_str(), &otro), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(otro, "BEGIN EXCLUSIVE; INSERT INTO COMPTXT VALUES('x');", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    Salida s = validar({"reg.enu", "2", "1"});
+    sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    EXPECT_EQ(s.estado, 255);
+    EXPECT_NE(s.err.find("ERROR: no se pudo consultar la base de datos " + base + " (database is locked)"),
+              std::string::npos)
+        << s.err;
+    EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "2"}));
+}
+
+// --- Outputs that cannot be written ----------------------------------------------------------------
+
+// An output that lands on /dev/full (a device that takes nothing: a full disk) is reported with the
+// system's reason, and the run or tool ends with a non-zero status. Each case points one output there.
+TEST_F(Fallos, SalidaEnDiscoLleno) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+    escribirDato("a.txt", "x\ny\n");
+    escribirDato("b.txt", "x\n");
+    escribirDato("reg.txt", datos::unir(datos::factura("0001", "1")) + "\n");
+    struct Caso {
+        const char* salida;  // the output replaced by a link to /dev/full
+        std::vector<std::string> args;
+    };
+    const std::vector<Caso> casos = {
+        {"reg.enu.LIB", {"valida-parametrico", datos, "reg.enu", "2", "1"}},     // a joined result
+        {"reg.enu1", {"valida-parametrico", datos, "reg.enu", "2", "1"}},        // a piece of the cut
+        {"reg.txt.enu", {"enum", datos + "reg.txt"}},                            // the numbered register
+        {"a.txt1", {"split", datos + "a.txt", "5"}},                             // a piece of "split"
+        {"d.txt", {"diff", datos + "a.txt", datos + "b.txt", datos + "d.txt"}},  // a difference
+        {"i.txt.txt",
+         {"intersec", datos + "a.txt", datos + "b.txt", datos + "i.txt", "T"}},  // an intersection
+    };
+    for (const Caso& c : casos) {
+        for (const auto& e : fs::directory_iterator(raiz.path() / "datos")) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("reg.enu", 0) == 0 && n != "reg.enu") fs::remove(e.path());
+        }
+        fs::remove(datos + c.salida);
+        fs::create_symlink("/dev/full", datos + c.salida);
+        Salida s = ejecutar(c.args);
+        EXPECT_NE(s.estado, 0) << c.salida;
+        EXPECT_NE(s.err.find(std::string(c.salida) + ": No space left on device"), std::string::npos)
+            << c.salida << "\n"
+            << s.err;
+        fs::remove(datos + c.salida);
+    }
+}
+
+// A line without end (a piece that is a device reading as endless zero bytes) outgrows the memory the
+// process may take: the tools end with a message and status -1 instead of aborting. "split" reads it in
+// main's thread, the validation run in a worker's. The limit is set on the program's address space,
+// which the sanitizers' own reservations do not fit in.
+TEST_F(Fallos, LineaSinFinConMemoriaLimitada) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "an address-space limit does not fit the sanitizers' shadow memory";
+#endif
+    if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this machine";
+    fs::create_symlink("/dev/zero", datos + "cero");
+    fs::create_symlink("/dev/zero", datos + "reg.enu1");
+    struct Caso {
+        std::vector<std::string> args;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {{"split", datos + "cero", "5"}, "ERROR: no se pudo completar split: std::bad_alloc\n"},
+        {{"valida-parametrico", datos, "reg.enu", "2", "2", "1"},
+         "ERROR: fallo la validacion de " + datos + "reg.enu1: std::bad_alloc\n"},
+    };
+    for (const Caso& c : casos) {
+        std::string programa = QUARN_APPQUARNC;
+        std::vector<char*> argv = {programa.data()};
+        std::vector<std::string> args = c.args;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string err = raiz.file("err");
+        pid_t pid = fork();
+        if (pid == 0) {
+            rlimit limite{256UL << 20, 256UL << 20};
+            alarm(60);  // a tool that read on without end would otherwise hold the test forever
+            int o = open("/dev/null", O_WRONLY);
+            int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (setrlimit(RLIMIT_AS, &limite) != 0 || o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 ||
+                chdir(trabajo().c_str()) != 0)
+                _exit(127);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        int estado = 0;
+        ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+        ASSERT_TRUE(WIFEXITED(estado)) << c.args[0] << ": the program was ended by a signal";
+        EXPECT_EQ(WEXITSTATUS(estado), 255) << c.args[0];
+        EXPECT_NE(TempDir::readBytes(err).find(c.mensaje), std::string::npos) << c.args[0] << "\n"
+                                                                              << TempDir::readBytes(err);
+    }
+}
+
+// A folder where a joined result file goes: reported, status -1, the other kinds joined.
+TEST_F(Fallos, CarpetaEnLugarDelResultado) {
+    fs::create_directory(datos + "reg.enu.FUN");
+    Salida s = validar({"reg.enu", "2", "1"});
+    EXPECT_EQ(s.estado, 255);
+    EXPECT_NE(s.err.find("reg.enu.FUN"), std::string::npos) << s.err;
+    EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "2"}));
+}
+
+// Runs `comando` through the shell, quietly; true when it succeeded.
+bool sistema(const std::string& comando) {
+    return std::system((comando + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A data folder without write permission. Root passes over permission bits, so the folder is made
+// immutable (chattr +i) for the run; where the filesystem does not take the flag the test is skipped.
+TEST_F(Fallos, CarpetaSinPermisoDeEscritura) {
+    if (!sistema("chattr +i '" + datos + "'")) GTEST_SKIP() << "chattr +i is not available here";
+    struct Liberar {
+        std::string ruta;
+        ~Liberar() { sistema("chattr -i '" + ruta + "'"); }
+    } liberar{datos};
+    Salida s = validar({"reg.enu", "2", "1"});
+    EXPECT_EQ(s.estado, 255);
+    EXPECT_NE(s.err.find("reg.enu1"), std::string::npos) << s.err;
+    Salida e = ejecutar({"enum", datos + "reg.enu"});
+    EXPECT_EQ(e.estado, 255);
+    EXPECT_NE(e.err.find("reg.enu.enu"), std::string::npos) << e.err;
+}
+
+// A small filesystem that the run fills up: the data folder is a 64 KiB tmpfs holding the register.
+// Mounting needs root and the mount permission; without them the test is skipped.
+TEST_F(Fallos, SistemaDeArchivosLleno) {
+    const std::string lleno = raiz.file("lleno");
+    fs::create_directory(lleno);
+    if (mount("tmpfs", lleno.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and the mount permission)";
+    struct Desmontar {
+        std::string ruta;
+        ~Desmontar() { umount2(ruta.c_str(), MNT_DETACH); }
+    } desmontar{lleno};
+    fs::copy_file(datos + "prop.properties", lleno + "/prop.properties");
+    std::string registro;
+    for (int i = 1; i <= 60; ++i)
+        registro += datos::lineaEnumerada(i, datos::factura("0001", std::to_string(i))) + "\n";
+    {
+        std::FILE* f = std::fopen((lleno + "/reg.enu").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(registro.data(), 1, registro.size(), f), registro.size());
+        ASSERT_EQ(std::fclose(f), 0);
+    }
+    Salida s = ejecutar({"valida-parametrico", lleno + "/", "reg.enu", "2", "1"});
+    EXPECT_EQ(s.estado, 255) << s.err;
+    EXPECT_NE(s.err.find("No space left on device"), std::string::npos) << s.err;
+}
+
+// --- The log ----------------------------------------------------------------------------------------
+
+// A log that cannot be written ends the process with "Error al abrir " and status 1 before anything
+// runs: on a full disk, and when neither the logs folder nor the working folder can take it.
+TEST_F(Fallos, LogNoEscribible) {
+    if (fs::exists("/dev/full")) {
+        fs::create_symlink("/dev/full", raiz.path() / "logs" / nombreLog());
+        Salida s = ejecutar({"wc", datos + "reg.enu"});
+        EXPECT_EQ(s.estado, 1);
+        EXPECT_EQ(s.out, "");
+        EXPECT_EQ(s.err, "Error al abrir ../../logs/" + nombreLog() + "\n");
+        fs::remove(raiz.path() / "logs" / nombreLog());
+    }
+    // logs/ is a file, and a folder stands where the fallback log goes.
+    fs::remove_all(raiz.path() / "logs");
+    raiz.write("logs", "");
+    fs::create_directory(trabajo() / nombreLog());
+    Salida s = ejecutar({"wc", datos + "reg.enu"});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(s.err,
+              "Warning: No se pudo acceder al directorio de logs. Usando directorio actual.\n"
+              "Error al abrir ./" +
+                  nombreLog() + "\n");
+}
+
+// The log's disk fills up while a run is under way (the logs folder is a one-page tmpfs; twenty pieces
+// log more than it holds): the next log line ends the process with "Error al abrir " and status 1.
+TEST_F(Fallos, LogLlenoDuranteLaCorrida) {
+    const fs::path logs = raiz.path() / "logs";
+    if (mount("tmpfs", logs.c_str(), "tmpfs", 0, "size=4k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and the mount permission)";
+    struct Desmontar {
+        std::string ruta;
+        ~Desmontar() { umount2(ruta.c_str(), MNT_DETACH); }
+    } desmontar{logs.string()};
+    for (int p = 1; p <= 20; ++p)
+        escribirDato("reg.enu" + std::to_string(p),
+                     datos::lineaEnumerada(p, datos::factura("0001", std::to_string(p))) + "\n");
+    Salida s = validar({"reg.enu", "2", "2", "20"});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_NE(s.err.find("Error al abrir ../../logs/" + nombreLog() + "\n"), std::string::npos) << s.err;
+}
+
+// --- A piece deleted while the run is under way ------------------------------------------------------
+
+// Starts appQuarnC with `args` in `trabajo`, its output to `out` and `err`; returns its process id.
+pid_t lanzar(const fs::path& trabajo, const std::vector<std::string>& args, const std::string& out,
+             const std::string& err) {
+    std::vector<std::string> todos = {QUARN_APPQUARNC};
+    todos.insert(todos.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : todos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(trabajo.c_str()) != 0) _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Twelve pieces given as already cut; the last one is deleted once the first worker has started. The
+// last piece's worker starts only after seven others have ended, so it usually finds its piece gone:
+// it says so on standard output and its rows are missing from the joined files. When it had opened
+// the piece before the deletion, it reads it whole. Either way the output is whole or the absence is
+// reported; the run ends with status 0 as for any missing piece.
+TEST_F(Fallos, PiezaBorradaDuranteLaCorrida) {
+    constexpr int kPiezas = 12, kFilas = 2000;
+    for (int p = 1, fila = 1; p <= kPiezas; ++p) {
+        std::string pieza;
+        for (int i = 0; i < kFilas; ++i, ++fila)
+            pieza += datos::lineaEnumerada(fila, datos::factura("0001", std::to_string(fila))) + "\n";
+        escribirDato("reg.enu" + std::to_string(p), pieza);
+    }
+    const std::string out = raiz.file("out"), err = raiz.file("err");
+    pid_t pid = lanzar(trabajo(), {"valida-parametrico", datos, "reg.enu", "2", "2", std::to_string(kPiezas)},
+                       out, err);
+    ASSERT_GT(pid, 0);
+    for (int espera = 0; espera < 10000 && !fs::exists(datos + "reg.enu1.PAR"); ++espera)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    fs::remove(datos + "reg.enu" + std::to_string(kPiezas));
+    int estado = 0;
+    ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << TempDir::readBytes(err);
+
+    const std::string mensaje =
+        "No se encontro el archivo plano " + datos + "reg.enu" + std::to_string(kPiezas) + "\n";
+    const bool avisada = TempDir::readBytes(out) == mensaje;
+    const std::vector<std::string> libro = lineas("reg.enu.LIB");
+    const size_t filas = avisada ? (kPiezas - 1) * kFilas : kPiezas * kFilas;
+    ASSERT_EQ(libro.size(), filas) << (avisada ? "the piece was reported missing"
+                                               : "no piece was reported missing");
+    for (size_t i = 0; i < libro.size(); ++i)
+        ASSERT_EQ(datos::campos(libro[i]).at(10), std::to_string(i + 1));
+}
+
+// --- Hostile registers -------------------------------------------------------------------------------
+
+// A line of 100 MB (a free field of that size): the row gets its finding, the rows around it their
+// records, nothing is cut.
+TEST_F(Fallos, LineaDeCienMegabytes) {
+    std::vector<std::string> enorme = datos::factura("0001", "2");
+    enorme.push_back(std::string(100 << 20, 'x'));
+    escribirDato("reg.enu1", datos::lineaEnumerada(1, datos::factura("0001", "1")) + "\n" +
+                                 datos::lineaEnumerada(2, enorme) + "\n" +
+                                 datos::lineaEnumerada(3, datos::factura("0001", "3")) + "\n");
+    Salida s = validar({"reg.enu", "2", "2", "1"});
+    EXPECT_EQ(s.estado, 0) << s.err;
+    const std::vector<std::string> par = lineas("reg.enu.PAR");
+    ASSERT_EQ(par.size(), 1u);
+    EXPECT_EQ(datos::campos(par[0]).at(9), "2");
+    EXPECT_EQ(datos::campos(par[0]).at(10), "34");
+    EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "3"}));
+}
+
+// A register with NUL bytes in a name and in a free field, numbered and validated: the bytes reach the
+// numbered register and the book record unchanged, and every row lands once.
+TEST_F(Fallos, RegistroConBytesNul) {
+    std::vector<std::string> conNul = datos::factura("0001", "2");
+    conNul[12] = std::string("CLIENTE\0SA", 10);
+    std::vector<std::string> libreNul = datos::factura("0001", "3");
+    libreNul.push_back(std::string("a\0b", 3));
+    escribirDato("reg.txt", datos::unir(datos::factura("0001", "1")) + "\n" + datos::unir(conNul) + "\n" +
+                                datos::unir(libreNul) + "\n");
+    ASSERT_EQ(ejecutar({"enum", datos + "reg.txt"}).estado, 0);
+    EXPECT_NE(dato("reg.txt.enu").find(std::string("|CLIENTE\0SA|", 12)), std::string::npos);
+    Salida s = validar({"reg.txt.enu", "2", "2"});
+    EXPECT_EQ(s.estado, 0) << s.err;
+    std::vector<std::string> enPar;
+    for (const std::string& l : lineas("reg.txt.enu.PAR")) enPar.push_back(datos::campos(l).at(9));
+    std::vector<std::string> libro = filasLibro("reg.txt.enu.LIB");
+    // Row 2's name passes or fails its rule; either way it is in exactly one of the two files.
+    for (const char* fila : {"1", "2", "3"}) {
+        const bool hallada = std::find(enPar.begin(), enPar.end(), fila) != enPar.end();
+        EXPECT_NE(hallada, std::count(libro.begin(), libro.end(), fila) == 1) << "row " << fila;
+    }
+    if (std::count(libro.begin(), libro.end(), "2") == 1) {
+        EXPECT_NE(dato("reg.txt.enu.LIB").find(std::string("|CLIENTE\0SA|", 12)), std::string::npos);
+    }
+}
+
+// 0x1A ends a text file as its physical end does: the rows after it are not part of the register, for
+// the count, the numbering and the validation alike.
+TEST_F(Fallos, RegistroConControlZ) {
+    escribirDato("reg.txt", datos::unir(datos::factura("0001", "1")) + "\n" +
+                                datos::unir(datos::factura("0001", "2")) + "\n\x1A" +
+                                datos::unir(datos::factura("0001", "3")) + "\n");
+    Salida wc = ejecutar({"wc", datos + "reg.txt"});
+    EXPECT_EQ(wc.estado, 0);
+    EXPECT_EQ(wc.out, "2");
+    ASSERT_EQ(ejecutar({"enum", datos + "reg.txt"}).estado, 0);
+    EXPECT_EQ(lineas("reg.txt.enu").size(), 2u);
+    Salida s = validar({"reg.txt.enu", "2", "2"});
+    EXPECT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(filasLibro("reg.txt.enu.LIB"), (std::vector<std::string>{"1", "2"}));
+}
+
+// CR-only line ends are not line ends in text mode: the register is one line, numbered and validated
+// as one row, which gets findings and no record.
+TEST_F(Fallos, RegistroConFinesDeLineaCr) {
+    escribirDato("reg.txt", datos::unir(datos::factura("0001", "1")) + "\r" +
+                                datos::unir(datos::factura("0001", "2")) + "\r");
+    Salida wc = ejecutar({"wc", datos + "reg.txt"});
+    EXPECT_EQ(wc.out, "1");
+    ASSERT_EQ(ejecutar({"enum", datos + "reg.txt"}).estado, 0);
+    EXPECT_EQ(lineas("reg.txt.enu").size(), 1u);
+    Salida s = validar({"reg.txt.enu", "2", "2"});
+    EXPECT_EQ(s.estado, 0) << s.err;
+    const std::vector<std::string> par = lineas("reg.txt.enu.PAR");
+    EXPECT_FALSE(par.empty());
+    for (const std::string& l : par) EXPECT_EQ(datos::campos(l).at(9), "1") << l;
+    EXPECT_TRUE(lineas("reg.txt.enu.LIB").empty());
+}
+
+// Five million empty lines between two rows: counted by "wc", dropped by the numbering and by the
+// validation run's cut (which sizes its pieces by the count, empty lines included).
+TEST_F(Fallos, CincoMillonesDeLineasVacias) {
+    const std::string vacias(5'000'000, '\n');
+    escribirDato("reg.txt", datos::unir(datos::factura("0001", "1")) + "\n" + vacias +
+                                datos::unir(datos::factura("0001", "2")) + "\n");
+    Salida wc = ejecutar({"wc", datos + "reg.txt"});
+    EXPECT_EQ(wc.out, "5000002");
+    ASSERT_EQ(ejecutar({"enum", datos + "reg.txt"}).estado, 0);
+    EXPECT_EQ(lineas("reg.txt.enu").size(), 2u);
+
+    escribirDato("reg.enu", datos::lineaEnumerada(1, datos::factura("0001", "1")) + "\n" + vacias +
+                                datos::lineaEnumerada(2, datos::factura("0001", "2")) + "\n");
+    Salida s = validar({"reg.enu", "2", "2"});
+    EXPECT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_FALSE(fs::exists(datos + "reg.enu2"));
+}
+
+}  // namespace

@@ -7,19 +7,30 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace fuzz {
 
-// A folder of this process's own under /tmp, made on first use and reused by every input.
+// A folder of this process's own in the temporary folder (TMPDIR when set), made on first use, reused
+// by every input and removed with its contents when the process exits normally. A run stopped by a
+// broken invariant leaves it in place, with the files of the failing input.
 inline const std::string& carpeta() {
-    static const std::string dir = [] {
-        std::string t = "/tmp/quarn-fuzz-XXXXXX";
-        if (mkdtemp(t.data()) == nullptr) std::abort();
-        return t + "/";
-    }();
-    return dir;
+    struct Carpeta {
+        std::string ruta;
+        Carpeta() {
+            std::string t = (std::filesystem::temp_directory_path() / "quarn-fuzz-XXXXXX").string();
+            if (mkdtemp(t.data()) == nullptr) std::abort();
+            ruta = t + "/";
+        }
+        ~Carpeta() {
+            std::error_code ec;
+            std::filesystem::remove_all(ruta, ec);
+        }
+    };
+    static const Carpeta dir;
+    return dir.ruta;
 }
 
 // Writes exactly `size` bytes of `data` to `ruta`, replacing it.

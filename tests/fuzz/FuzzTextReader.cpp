@@ -6,23 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzApoyo.h"
 #include "platform/TextFile.h"
 
 namespace {
 std::string tempPath(const char* tag) {
-    static std::string dir = [] {
-        std::string t = "/tmp/quarn-fuzz-XXXXXX";
-        if (mkdtemp(t.data()) == nullptr) std::abort();
-        return t;
-    }();
-    return dir + "/" + tag;
-}
-
-void writeRaw(const std::string& path, const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-    std::fclose(f);
+    return fuzz::carpeta() + tag;
 }
 }  // namespace
 
@@ -30,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Small blocks put CR LF pairs and Ctrl-Z on block boundaries; the first byte picks the size.
     const size_t block = size > 0 ? 1 + data[0] % 16 : 1;
     const std::string in = tempPath("in");
-    writeRaw(in, data, size);
+    fuzz::escribir(in, data, size);
 
     std::string chars;
     {

@@ -96,9 +96,11 @@ class FallosJni : public ::testing::Test {
     // Runs the Java host on `carpeta` + `archivo`.
     Resultado validar(const std::string& archivo = "reg.txt") const {
         const std::string rutaOut = dir.file("stdout"), rutaErr = dir.file("stderr");
-        std::vector<std::string> todos = {QUARN_JAVA, "-Xcheck:jni", "-Djava.library.path=" QUARN_LIB_DIR,
-                                          "-cp",      QUARN_CLASES,  QUARN_HOST,
-                                          carpeta,    archivo};
+        // No performance-data file: a JVM would leave its folder in /tmp whatever TMPDIR says.
+        std::vector<std::string> todos = {
+            QUARN_JAVA, "-Xcheck:jni", "-XX:-UsePerfData", "-Djava.library.path=" QUARN_LIB_DIR,
+            "-cp",      QUARN_CLASES,  QUARN_HOST,         carpeta,
+            archivo};
         std::vector<char*> argv;
         for (auto& a : todos) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -228,9 +228,10 @@ TEST(TasaIgv, BandEdgesThroughTheRowCheck) {
         EXPECT_EQ(cod112(reducida), c.reducida) << describe(reducida);
         EXPECT_EQ(cod112(reducidaSinFlag), c.reducidaSinFlag) << describe(reducidaSinFlag);
     }
-    // 10.40 is not exact in binary: over 100.00 it lands just above 0.104, in the gap before 0.105.
-    EXPECT_EQ(cod112({"100.00", "", "10.40", "", "", "5510", "false"}), "0;-");
-    EXPECT_EQ(cod112({"100.00", "", "10.40", "", "", "5510", "true"}), "0;-");
+    // 10.40 is not exact in binary: over 100.00 its double lands just above 0.104, but its decimal value
+    // is 0.104, on the bound.
+    EXPECT_EQ(cod112({"100.00", "", "10.40", "", "", "5510", "false"}), "0.10;-");
+    EXPECT_EQ(cod112({"100.00", "", "10.40", "", "", "5510", "true"}), "0.10;-");
 }
 
 TEST(TasaIgv, ObtieneTasa) {

@@ -1,9 +1,9 @@
-#include "platform/CantidadDecimal.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "platform/CantidadDecimal.h"
 
 using quarn::Cantidad;
 using quarn::Cociente;
@@ -70,8 +70,13 @@ TEST(CantidadDecimal, DoublesTakeFifteenSignificantDigits) {
         double valor;
         const char* decimal;
     } casos[] = {
-        {0.1 + 0.2, "0.3"},       {100.0, "100"},       {-118.0, "-118.00"},     {7.73, "7.73"},
-        {1e16 + 6, "1e16"},       {1e-5, "0.00001"},    {123456789012.5, "123456789012.5"},
+        {0.1 + 0.2, "0.3"},
+        {100.0, "100"},
+        {-118.0, "-118.00"},
+        {7.73, "7.73"},
+        {1e16 + 6, "1e16"},
+        {1e-5, "0.00001"},
+        {123456789012.5, "123456789012.5"},
         {100.0000001, "100.0000001"},
     };
     for (const auto& c : casos) {
@@ -103,7 +108,8 @@ TEST(CantidadDecimal, Arithmetic) {
     const Cantidad grande = Cantidad::deTexto("99999999999999999999999999999999999999");
     EXPECT_FALSE((grande * grande).exacto().has_value());
     EXPECT_FALSE((grande + grande).exacto().has_value());
-    EXPECT_FALSE((Cantidad::deTexto("-99999999999999999999999999999999999999") - grande).exacto().has_value());
+    EXPECT_FALSE(
+        (Cantidad::deTexto("-99999999999999999999999999999999999999") - grande).exacto().has_value());
     EXPECT_FALSE((grande + Cantidad::deTexto("0.1")).exacto().has_value());  // cannot be aligned
     EXPECT_FALSE((a + Cantidad(0.2)).exacto().has_value());                  // a double without decimal
     EXPECT_FALSE((a + Cantidad::deTexto("2e-1")).exacto().has_value());

@@ -126,11 +126,11 @@ TEST(ComparacionPropuesta, DecimalValuesDecide) {
         double propuesta;
         const char* out;
     } casos110[] = {
-        {"3.05", 8.05, ""},     {"3.04", 8.05, "5.010000"}, {"3.06", 8.05, ""},
-        {"-8.05", -3.05, ""},   {"-8.06", -3.05, "5.010000"},
-        {"3.05e0", 8.05, "5.000000"},  // not a plain decimal: double precision
+        {"3.05", 8.05, ""},           {"3.04", 8.05, "5.010000"},   {"3.06", 8.05, ""}, {"-8.05", -3.05, ""},
+        {"-8.06", -3.05, "5.010000"}, {"3.05e0", 8.05, "5.000000"},  // not a plain decimal: double precision
     };
     for (const auto& c : casos110) {
-        EXPECT_EQ(v.validaFuncional_cod110(c.archivo, c.propuesta), c.out) << c.archivo << " vs " << c.propuesta;
+        EXPECT_EQ(v.validaFuncional_cod110(c.archivo, c.propuesta), c.out)
+            << c.archivo << " vs " << c.propuesta;
     }
 }

@@ -22,13 +22,39 @@ bool esDigito(char c) {
     return c >= '0' && c <= '9';
 }
 
+constexpr __int128 kMaxMantisa = ~static_cast<unsigned __int128>(0) >> 1;
+
+// 10^k, and the largest magnitude that can be multiplied by it, for k = 0..kMaxDigitos: a scale is
+// aligned with one multiplication, without a call per step.
+struct Potencias {
+    __int128 pot[kMaxDigitos + 1];
+    __int128 limite[kMaxDigitos + 1];
+    constexpr Potencias() : pot(), limite() {
+        __int128 p = 1;
+        for (int k = 0; k <= kMaxDigitos; ++k) {
+            pot[k] = p;
+            limite[k] = kMaxMantisa / p;
+            if (k < kMaxDigitos) p *= 10;
+        }
+    }
+};
+constexpr Potencias kPotencias;
+
 // `m` x 10^`veces`, or false when it overflows.
 bool escalar(__int128 m, int veces, __int128& out) {
-    for (; veces > 0; --veces) {
-        if (__builtin_mul_overflow(m, 10, &m)) return false;
+    if (veces == 0) {
+        out = m;
+        return true;
     }
-    out = m;
+    if (veces > kMaxDigitos || m > kPotencias.limite[veces] || m < -kPotencias.limite[veces]) return false;
+    out = m * kPotencias.pot[veces];
     return true;
+}
+
+// Magnitudes below 2^63 multiply into an __int128 without overflow.
+bool cabeEn64(__int128 m) {
+    constexpr __int128 k63 = static_cast<__int128>(1) << 63;
+    return m < k63 && m > -k63;
 }
 
 // Both mantissas brought to the larger scale; false when one of them overflows.
@@ -80,17 +106,16 @@ std::optional<Decimal> Decimal::deDouble(double valor) {
     const char* inicioExp = buf + e + 1;
     if (*inicioExp == '+') ++inicioExp;
     std::from_chars(inicioExp, res.ptr, exponente);
-    std::optional<Decimal> mantisa = deTexto(texto.substr(0, e));  // value d.ddd, scale 14
+    // The digits "d.ddd" without the zeros that end them, so that the mantissa stays small.
+    std::string_view digitos = texto.substr(0, e);
+    while (digitos.back() == '0') digitos.remove_suffix(1);
+    std::optional<Decimal> mantisa = deTexto(digitos);
     if (!mantisa) return std::nullopt;
     __int128 m = mantisa->mantisa_;
-    int escala = 14 - exponente;
+    int escala = mantisa->escala_ - exponente;
     if (escala < 0) {
         if (!escalar(m, -escala, m)) return std::nullopt;
         escala = 0;
-    }
-    while (escala > 0 && m % 10 == 0) {
-        m /= 10;
-        --escala;
     }
     if (escala > kMaxEscala) return std::nullopt;
     return Decimal(m, escala);
@@ -114,7 +139,11 @@ std::optional<Decimal> Decimal::resta(const Decimal& a, const Decimal& b) {
 
 std::optional<Decimal> Decimal::producto(const Decimal& a, const Decimal& b) {
     __int128 r;
-    if (__builtin_mul_overflow(a.mantisa_, b.mantisa_, &r)) return std::nullopt;
+    if (cabeEn64(a.mantisa_) && cabeEn64(b.mantisa_)) {
+        r = a.mantisa_ * b.mantisa_;
+    } else if (__builtin_mul_overflow(a.mantisa_, b.mantisa_, &r)) {
+        return std::nullopt;
+    }
     return Decimal(r, a.escala_ + b.escala_);
 }
 

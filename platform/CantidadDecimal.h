@@ -81,19 +81,19 @@ bool mismoValorDecimal(const Cociente& a, const Cantidad& b);
 // the double comparison (infinities and NaN compare as doubles do).
 template <typename A>
 bool igual(const A& a, const Cantidad& b) {
-    return mismoValorDecimal(a, b) || a.valor() == b.valor();
+    return a.valor() == b.valor() || mismoValorDecimal(a, b);
 }
 template <typename A>
 bool mayor(const A& a, const Cantidad& b) {
-    return !mismoValorDecimal(a, b) && a.valor() > b.valor();
+    return a.valor() > b.valor() && !mismoValorDecimal(a, b);
 }
 template <typename A>
 bool mayorOIgual(const A& a, const Cantidad& b) {
-    return mismoValorDecimal(a, b) || a.valor() >= b.valor();
+    return a.valor() >= b.valor() || mismoValorDecimal(a, b);
 }
 template <typename A>
 bool menorOIgual(const A& a, const Cantidad& b) {
-    return mismoValorDecimal(a, b) || a.valor() <= b.valor();
+    return a.valor() <= b.valor() || mismoValorDecimal(a, b);
 }
 
 }  // namespace quarn

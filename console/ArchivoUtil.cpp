@@ -90,7 +90,12 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
         pieza.write(linea);
         ++i;
     }
-    if (entrada.failed()) falloLectura(entrada, rutaTxt);
+    if (entrada.failed()) {
+        // An input that cannot be read leaves no piece behind, as one that cannot be opened.
+        pieza.close();
+        for (long long k = 1; k <= n; ++k) std::remove((rutaTxt + std::to_string(k)).c_str());
+        falloLectura(entrada, rutaTxt);
+    }
     if (!cerrarSalida(pieza, rutaPieza)) quarn::terminarProceso(-1);
     return n;
 }
@@ -108,7 +113,8 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     const std::string despues = fichPrefijo.substr(marca + kMarca.size());
     bool correcto = true;
     std::string linea;
-    for (int k = 1; k <= cantCorte; ++k) {
+    // A wider counter: with a count of INT_MAX an int would overflow on its last step.
+    for (long long k = 1; k <= cantCorte; ++k) {
         const std::string nombre = antes + std::to_string(k) + despues;
         quarn::TextReader pieza;
         if (!pieza.open(nombre)) {

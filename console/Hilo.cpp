@@ -49,7 +49,8 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
 
     // Handles grow as pieces start, so an absurd piece count costs nothing before its threads exist.
     std::vector<std::thread> threads;
-    for (int proceso = 1; proceso <= nProc; ++proceso) {
+    // A wider counter: with a count of INT_MAX an int would overflow on its last step.
+    for (long long proceso = 1; proceso <= nProc; ++proceso) {
         int slot = hilos.tomar();
         std::string nomFile = archivo + std::to_string(proceso);
         try {

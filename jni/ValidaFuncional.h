@@ -9,7 +9,8 @@ namespace validadorquarn {
 inline constexpr const char* kTiposSinControlIgv = "50,52,53";
 
 // For a record whose type `tipoCP` is not in kTiposSinControlIgv: the empty text when the IGV
-// `igvConsignado` equals `TASA_MONTO_IGV` x (`biGravado` - `dsctoBi` + `isc`) exactly, otherwise the
+// `igvConsignado` equals `TASA_MONTO_IGV` x (`biGravado` - `dsctoBi` + `isc`), by decimal value when all
+// are plain decimals and in double precision otherwise (quarn::igual); otherwise the
 // amount by which the computed IGV exceeds the declared one ("%f", 0.000000 when it does not). Every
 // number is read as atof reads it in the "C" locale; an empty amount is 0. Other types: the empty text.
 std::string validaFuncional_cod101(const std::string& tipoCP, const std::string& biGravado,

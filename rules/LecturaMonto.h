@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/CNumeros.h"
+#include "platform/CantidadDecimal.h"
 #include "rules/Utilitario.h"
 
 namespace quarn {
@@ -12,6 +13,13 @@ namespace quarn {
 // (0 when the text has no leading number).
 inline double leerMonto(std::string_view texto) {
     return Utilitario::isNullorEmptyString(texto) ? 0.0 : cAtof(texto);
+}
+
+// The amount leerMonto reads, with its exact decimal when `texto` is a plain decimal (an empty text is
+// exactly 0): for the checks that compare amounts by their decimal value.
+inline Cantidad leerCantidad(std::string_view texto) {
+    return Utilitario::isNullorEmptyString(texto) ? Cantidad(0.0, Decimal::entero(0))
+                                                  : Cantidad::deTexto(texto);
 }
 
 }  // namespace quarn

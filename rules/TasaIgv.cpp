@@ -2,8 +2,10 @@
 // that finding 112 records when the rate is not acceptable.
 //
 // The public members answer texts joined by ";"; internally the parts travel as a struct so that a row
-// costs no joining and splitting between the steps. All arithmetic is plain double precision in the
-// order the check is defined in, because the amounts written must match to the last printed digit.
+// costs no joining and splitting between the steps. Amounts are computed in plain double precision in the
+// order the check is defined in, because the amounts written must match to the last printed digit; the
+// rate is judged against the accepted rates and band bounds by its decimal value when the amounts were
+// written as plain decimals (6.03 / 33.50 is 0.18, though not in double precision).
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,18 +45,53 @@ std::string unir(Banda b) {
     return out;
 }
 
+using quarn::Cantidad;
+using quarn::Cociente;
+using quarn::igual;
+using quarn::mayor;
+using quarn::mayorOIgual;
+using quarn::menorOIgual;
+
+// The rates and band bounds, each with its decimal, so that a rate on a bound counts as on it.
+const Cantidad kCero = Cantidad::deTexto("0");
+const Cantidad kUno = Cantidad::deTexto("1");
+const Cantidad k0_01 = Cantidad::deTexto("0.01");
+const Cantidad k0_095 = Cantidad::deTexto("0.095");
+const Cantidad k0_096 = Cantidad::deTexto("0.096");
+const Cantidad k0_1 = Cantidad::deTexto("0.1");
+const Cantidad k0_104 = Cantidad::deTexto("0.104");
+const Cantidad k0_105 = Cantidad::deTexto("0.105");
+const Cantidad k0_16 = Cantidad::deTexto("0.16");
+const Cantidad k0_175 = Cantidad::deTexto("0.175");
+const Cantidad k0_176 = Cantidad::deTexto("0.176");
+const Cantidad k0_18 = Cantidad::deTexto("0.18");
+const Cantidad k0_184 = Cantidad::deTexto("0.184");
+const Cantidad k0_185 = Cantidad::deTexto("0.185");
+const Cantidad k0_189 = Cantidad::deTexto("0.189");
+const Cantidad k0_19 = Cantidad::deTexto("0.19");
+
+bool esCero(const Cantidad& c) {
+    return igual(c, kCero);
+}
+
+// A rate given as a double: compared as that double.
+Cociente tasaDada(double r) {
+    return Cociente(Cantidad(r), kUno);
+}
+
 // The rate of a sale (IGV over base plus ISC) or of a discount (discount on the IGV over discount on the
 // base plus ISC); a zero divisor counts 1. A row with both a sale and a discount implies no rate.
-double tasaImplicita(double c17, double c18, double c15, double c16, double c21) {
-    if (c17 == 0 && c15 == 0) {
-        double divisor = c16 + c21;
-        return c18 / (divisor == 0 ? 1 : divisor);
+Cociente tasaImplicita(const Cantidad& c17, const Cantidad& c18, const Cantidad& c15, const Cantidad& c16,
+                       const Cantidad& c21) {
+    if (esCero(c17) && esCero(c15)) {
+        const Cantidad divisor = c16 + c21;
+        return Cociente(c18, esCero(divisor) ? kUno : divisor);
     }
-    if (c18 == 0 && c16 == 0) {
-        double divisor = c15 + c21;
-        return c17 / (divisor == 0 ? 1 : divisor);
+    if (esCero(c18) && esCero(c16)) {
+        const Cantidad divisor = c15 + c21;
+        return Cociente(c17, esCero(divisor) ? kUno : divisor);
     }
-    return 0;
+    return Cociente(kCero, kUno);
 }
 
 // The activity codes of short-stay accommodation and restaurants, which pay the reduced rate.
@@ -62,67 +99,76 @@ bool esTasaReducida(std::string_view ciiu) {
     return ciiu == "5510" || ciiu == "5610";
 }
 
-bool entre(double r, double desde, double hasta) {
-    return r >= desde && r <= hasta;
+bool entre(const Cociente& r, const Cantidad& desde, const Cantidad& hasta) {
+    return mayorOIgual(r, desde) && menorOIgual(r, hasta);
 }
 
-Banda bandaCaso1(double r) {
-    if (entre(r, 0.01, 0.095)) return {"0.10", kCodigo112};
-    if (entre(r, 0.096, 0.104)) return {"0.10", kSinCodigo};
-    if (entre(r, 0.105, 0.175)) return {"0.18", kCodigo112};
-    if (entre(r, 0.176, 0.184)) return {"0.18", kSinCodigo};
-    if (entre(r, 0.185, 0.189)) return {"0.18", kCodigo112};
+// Above `desde` and at most `hasta`.
+bool sobreHasta(const Cociente& r, const Cantidad& desde, const Cantidad& hasta) {
+    return mayor(r, desde) && menorOIgual(r, hasta);
+}
+
+Banda bandaCaso1(const Cociente& r) {
+    if (entre(r, k0_01, k0_095)) return {"0.10", kCodigo112};
+    if (entre(r, k0_096, k0_104)) return {"0.10", kSinCodigo};
+    if (entre(r, k0_105, k0_175)) return {"0.18", kCodigo112};
+    if (entre(r, k0_176, k0_184)) return {"0.18", kSinCodigo};
+    if (entre(r, k0_185, k0_189)) return {"0.18", kCodigo112};
     return {"0", kSinCodigo};
 }
 
-Banda bandaCaso2(double r) {
-    if (entre(r, 0.01, 0.175)) return {"0.18", kCodigo112};
-    if (entre(r, 0.176, 0.184)) return {"0.18", kSinCodigo};
-    if (entre(r, 0.185, 0.189)) return {"0.18", kCodigo112};
+Banda bandaCaso2(const Cociente& r) {
+    if (entre(r, k0_01, k0_175)) return {"0.18", kCodigo112};
+    if (entre(r, k0_176, k0_184)) return {"0.18", kSinCodigo};
+    if (entre(r, k0_185, k0_189)) return {"0.18", kCodigo112};
     return {"0", kSinCodigo};
 }
 
 // The IGV the row should have declared for rate `r`; each assignment that applies replaces the one
-// before, so their order is part of the rule.
-double igvEsperado(double r, double c15, double c16, double c21, bool reducida) {
+// before, so their order is part of the rule. The amounts are worked out in double precision.
+double igvEsperado(const Cociente& r, const Cantidad& c15, const Cantidad& c16, const Cantidad& c21,
+                   bool reducida) {
     double esperado = 0;
+    const double base = c15.valor() + c21.valor();
+    const double descuento = c16.valor() + c21.valor();
     if (reducida) {
-        bool banda10 = entre(r, 0.01, 0.095);
-        bool banda18 = r > 0.105 && r <= 0.175;
-        if (banda10 && c16 == 0) esperado = 0.10 * (c15 + c21);
-        if (banda18 && c16 == 0) esperado = 0.18 * (c15 + c21);
-        if (banda10 && c15 == 0) esperado = 0.10 * (c16 + c21);
-        if (banda18 && c15 == 0) esperado = 0.18 * (c16 + c21);
+        bool banda10 = entre(r, k0_01, k0_095);
+        bool banda18 = sobreHasta(r, k0_105, k0_175);
+        if (banda10 && esCero(c16)) esperado = 0.10 * base;
+        if (banda18 && esCero(c16)) esperado = 0.18 * base;
+        if (banda10 && esCero(c15)) esperado = 0.10 * descuento;
+        if (banda18 && esCero(c15)) esperado = 0.18 * descuento;
     } else {
-        bool banda18 = entre(r, 0.01, 0.175);
-        if (banda18 && c16 == 0) esperado = 0.18 * (c15 + c21);
-        if (banda18 && c15 == 0) esperado = 0.18 * (c16 + c21);
+        bool banda18 = entre(r, k0_01, k0_175);
+        if (banda18 && esCero(c16)) esperado = 0.18 * base;
+        if (banda18 && esCero(c15)) esperado = 0.18 * descuento;
     }
     return esperado;
 }
 
-Respuesta porEstabilidadYCiiu(double r, double c17, double c18, double c15, double c16, double c21,
+Respuesta porEstabilidadYCiiu(const Cociente& r, const Cantidad& c17, const Cantidad& c18,
+                              const Cantidad& c15, const Cantidad& c16, const Cantidad& c21,
                               std::string_view ciiu, std::string_view estabTribu) {
     Respuesta resp;
-    if (r == 0.1) {
+    if (igual(r, k0_1)) {
         resp.tasa = "0.10";
         return resp;
     }
-    if (r == 0.18) {
+    if (igual(r, k0_18)) {
         resp.tasa = "0.18";
         return resp;
     }
-    if (estabTribu == "true" && (r == 0.19 || r == 0.16)) {
-        resp.tasa = quarn::formatoF(r);
+    if (estabTribu == "true" && (igual(r, k0_19) || igual(r, k0_16))) {
+        resp.tasa = quarn::formatoF(r.valor());
         return resp;
     }
     const bool reducida = esTasaReducida(ciiu);
     if (reducida) {
-        if (r > 0.1 && r <= 0.104) {
+        if (sobreHasta(r, k0_1, k0_104)) {
             resp.tasa = "0.10";
             return resp;
         }
-        if (r > 0.105 && r <= 0.189) {
+        if (sobreHasta(r, k0_105, k0_189)) {
             resp.tasa = "0.18";
             resp.codigo = kCodigo112;
         }
@@ -134,31 +180,31 @@ Respuesta porEstabilidadYCiiu(double r, double c17, double c18, double c15, doub
     }
     if (resp.codigo == kCodigo112) {
         double esperado = igvEsperado(r, c15, c16, c21, reducida);
-        double declarado = c16 == 0 ? c17 : c18;
+        double declarado = esCero(c16) ? c17.valor() : c18.valor();
         resp.monto = quarn::formatoF(esperado - declarado);
     }
     return resp;
 }
 
-Respuesta incIgv(double c17, double c18, double c15, double c16, double c21, std::string_view ciiu,
-                 std::string_view estabTribu) {
+Respuesta incIgv(const Cantidad& c17, const Cantidad& c18, const Cantidad& c15, const Cantidad& c16,
+                 const Cantidad& c21, std::string_view ciiu, std::string_view estabTribu) {
     Respuesta resp;
-    const double r = tasaImplicita(c17, c18, c15, c16, c21);
-    if (r != 0) {
+    const Cociente r = tasaImplicita(c17, c18, c15, c16, c21);
+    if (!igual(r, kCero)) {
         resp = porEstabilidadYCiiu(r, c17, c18, c15, c16, c21, ciiu, estabTribu);
     } else {
-        if (c15 == 0 || c16 == 0) resp.codigo = kCodigo112;
+        if (esCero(c15) || esCero(c16)) resp.codigo = kCodigo112;
         const bool reducida = esTasaReducida(ciiu);
         const double tasa = reducida ? 0.10 : 0.18;
-        if (c15 != 0) {
+        if (!esCero(c15)) {
             resp.tasa = reducida ? "0.10" : "0.18";
-            resp.monto = quarn::formatoF(c15 * tasa);
-        } else if (c16 != 0) {
+            resp.monto = quarn::formatoF(c15.valor() * tasa);
+        } else if (!esCero(c16)) {
             resp.tasa = reducida ? "0.10" : "0.18";
-            resp.monto = quarn::formatoF(c16 * tasa);
+            resp.monto = quarn::formatoF(c16.valor() * tasa);
         }
     }
-    if (c15 == 0 && c16 == 0 && c17 == 0 && c18 == 0) {
+    if (esCero(c15) && esCero(c16) && esCero(c17) && esCero(c18)) {
         resp.tasa = "0";
         resp.codigo = kSinCodigo;
     }
@@ -174,8 +220,8 @@ std::string ValidacionDataArchivoPlano::validaFuncional_cod112(std::string_view 
                                                                std::string_view isc, std::string_view CIIU,
                                                                std::string_view ESTABTRIBU) const {
     Respuesta resp =
-        incIgv(quarn::leerMonto(mtoIgv), quarn::leerMonto(mtoDescIgv), quarn::leerMonto(biGravado),
-               quarn::leerMonto(dsctoBi), quarn::leerMonto(isc), CIIU, ESTABTRIBU);
+        incIgv(quarn::leerCantidad(mtoIgv), quarn::leerCantidad(mtoDescIgv), quarn::leerCantidad(biGravado),
+               quarn::leerCantidad(dsctoBi), quarn::leerCantidad(isc), CIIU, ESTABTRIBU);
     // With the code "-" the row is consistent and any amount worked out is dropped.
     std::string out = std::move(resp.tasa);
     out.append(1, ';');
@@ -190,12 +236,16 @@ std::string ValidacionDataArchivoPlano::validaFuncional_cod112(std::string_view 
 std::string ValidacionDataArchivoPlano::validaIncIGV(double campo17, double campo18, double campo15,
                                                      double campo16, double campo21, std::string_view CIIU,
                                                      std::string_view ESTABTRIBU) const {
-    return incIgv(campo17, campo18, campo15, campo16, campo21, CIIU, ESTABTRIBU).unida();
+    return incIgv(Cantidad(campo17), Cantidad(campo18), Cantidad(campo15), Cantidad(campo16),
+                  Cantidad(campo21), CIIU, ESTABTRIBU)
+        .unida();
 }
 
 double ValidacionDataArchivoPlano::obtieneTasa(double campo17, double campo18, double campo15, double campo16,
                                                double campo21) const {
-    return tasaImplicita(campo17, campo18, campo15, campo16, campo21);
+    return tasaImplicita(Cantidad(campo17), Cantidad(campo18), Cantidad(campo15), Cantidad(campo16),
+                         Cantidad(campo21))
+        .valor();
 }
 
 std::string ValidacionDataArchivoPlano::validadestabilidadyCIUU(double tasaIGV, double campo17,
@@ -203,14 +253,15 @@ std::string ValidacionDataArchivoPlano::validadestabilidadyCIUU(double tasaIGV, 
                                                                 double campo16, double campo21,
                                                                 std::string_view CIIU,
                                                                 std::string_view ESTABTRIBU) const {
-    return porEstabilidadYCiiu(tasaIGV, campo17, campo18, campo15, campo16, campo21, CIIU, ESTABTRIBU)
+    return porEstabilidadYCiiu(tasaDada(tasaIGV), Cantidad(campo17), Cantidad(campo18), Cantidad(campo15),
+                               Cantidad(campo16), Cantidad(campo21), CIIU, ESTABTRIBU)
         .unida();
 }
 
 std::string ValidacionDataArchivoPlano::caso1(double tasaIGV) const {
-    return unir(bandaCaso1(tasaIGV));
+    return unir(bandaCaso1(tasaDada(tasaIGV)));
 }
 
 std::string ValidacionDataArchivoPlano::caso2(double tasaIGV) const {
-    return unir(bandaCaso2(tasaIGV));
+    return unir(bandaCaso2(tasaDada(tasaIGV)));
 }

@@ -76,6 +76,7 @@ TEST_F(Cli, EntradaQueNoSePuedeLeer) {
         EXPECT_EQ(s.estado, 255) << args[0];
         EXPECT_NE(s.err.find("carpeta"), std::string::npos) << args[0] << ": " << s.err;
         EXPECT_FALSE(existe("dif.txt"));
+        EXPECT_FALSE(existe("carpeta1")) << args[0];  // a cut that could not read leaves no piece
     }
     Salida s = ejecutar({"enum", "carpeta"});
     EXPECT_EQ(s.estado, 255);

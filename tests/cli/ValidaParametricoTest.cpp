@@ -96,11 +96,12 @@ class ValidaParametrico : public Cli {
         base = datos + "propuesta.db";
     }
 
-    void escribirPropiedades(const std::string& rutaBase) const {
+    void escribirPropiedades(const std::string& rutaBase, const std::string& ciiu = "4711",
+                             const std::string& estab = "false") const {
         raiz.write("datos/prop.properties",
                    "NUM_RUC=20000000001\nPER_PERI_TRIBUTA=202303\nNOM_EMPL=EMPRESA SAC\nNUM_TICKET=T77\n"
                    "MONEDA_CONTA=PEN\nTASA_MONTO_IGV=18\nUSUARIO_ZEL=u\nRUTA_SQLITE=" +
-                       rutaBase + "\nCIIU=4711\nESTABTRIBU=false\n");
+                       rutaBase + "\nCIIU=" + ciiu + "\nESTABTRIBU=" + estab + "\n");
     }
 
     Salida validar(std::vector<std::string> args) const {
@@ -485,3 +486,86 @@ TEST_F(ValidaParametrico, ResultadoNoEscrito) {
 }
 
 }  // namespace
+
+// Whole runs (book, validation type 3) on one voucher each: the rate in the book record and the findings
+// 112, 114, 109 and 110 follow the decimal values of the amounts, where binary rounding would move a
+// quotient off an accepted rate or a band bound, or a difference off a tolerance.
+TEST_F(ValidaParametrico, DecimalValuesDecideTheRateAndTheComparisons) {
+    struct {
+        const char *ciiu, *estab;
+        const char *base, *igv, *exonerado, *total;                  // fields 15, 17, 19 and 26
+        const char *propBase, *propExonerado, *propTotal;            // proposal amounts, as SQL expressions
+        const char* tasa;                                            // last field of the book record
+        std::vector<std::pair<std::string, std::string>> hallazgos;  // code and amount of each finding
+    } casos[] = {
+        // 6.03 / 33.50 is 0.18; 12.34 / 123.40 is 0.1.
+        {"4711", "true", "33.50", "6.03", "0.00", "39.53", "33.50", "0", "39.53", "0.18", {}},
+        {"5510", "true", "123.40", "12.34", "0.00", "135.74", "123.40", "0", "135.74", "0.10", {}},
+        {"4711", "true", "-33.50", "-6.03", "0.00", "-39.53", "-33.50", "0", "-39.53", "0.18", {}},
+        // 1.05 / 6.00 is 0.175, the last rate with an expected IGV; a cent beside it, none.
+        {"4711", "false", "6.00", "1.05", "0.00", "7.05", "6.00", "0", "7.05", "0.18", {{"112", "0.030000"}}},
+        {"4711", "false", "6.00", "1.06", "0.00", "7.06", "6.00", "0", "7.06", "0.18", {}},
+        // 0.29 / 29.00 is 0.01, the first band; a cent below it, no band.
+        {"4711",
+         "false",
+         "29.00",
+         "0.29",
+         "0.00",
+         "29.29",
+         "29.00",
+         "0",
+         "29.29",
+         "0.18",
+         {{"112", "4.930000"}}},
+        {"4711", "false", "29.00", "0.28", "0.00", "29.28", "29.00", "0", "29.28", "0", {}},
+        // A proposal base stored as 0.1 + 0.2 against a declared 0.30; a cent less is reported.
+        {"4711", "false", "0.30", "0.054", "0.00", "0.354", "0.1 + 0.2", "0", "0.354", "0.18", {}},
+        {"4711",
+         "false",
+         "0.29",
+         "0.0522",
+         "0.00",
+         "0.3422",
+         "0.1 + 0.2",
+         "0",
+         "0.3422",
+         "0.18",
+         {{"114", "0.010000"}}},
+        // Shortfalls of exactly 5.0 in the sum (7.73 - 2.73) and the total (8.05 - 3.05); a cent more.
+        {"4711", "false", "2.03", "0.3654", "0.70", "3.05", "2.03", "5.70", "8.05", "0.18", {}},
+        {"4711",
+         "false",
+         "2.03",
+         "0.3654",
+         "0.69",
+         "3.04",
+         "2.03",
+         "5.70",
+         "8.05",
+         "0.18",
+         {{"109", "5.010000"}, {"110", "5.010000"}}},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.ciiu) + " " + c.estab + " " + c.base + " " + c.igv;
+        std::filesystem::remove(base);
+        escribirPropiedades(base, c.ciiu, c.estab);
+        crearBase(base, "INSERT INTO PROPCOMP VALUES('20000000001','202303','" + K1 + "'," + c.propBase +
+                            "," + c.propExonerado + ",0," + c.propTotal + ",'ACEPTADO','1','1');");
+        auto campos = factura("0001", "000123", K1);
+        campos[14] = c.base;
+        campos[16] = c.igv;
+        campos[18] = c.exonerado;
+        campos[25] = c.total;
+        raiz.write(std::string("datos/") + kRegistro, lineaEnumerada(1, campos) + "\n");
+        Salida e = validar({datos, kRegistro, "2", "3"});
+        ASSERT_EQ(e.estado, 0) << caso << e.out << e.err;
+        const std::vector<std::string> libro = partirCrLf(dato(std::string(kRegistro) + ".LIB"));
+        ASSERT_EQ(libro.size(), 1u) << caso;
+        EXPECT_EQ(libro[0].substr(libro[0].rfind('|') + 1), c.tasa) << caso;
+        std::vector<std::pair<std::string, std::string>> hallazgos;
+        for (const std::string& l : partirCrLf(dato(std::string(kRegistro) + ".FUN"))) {
+            hallazgos.emplace_back(campoDe(l, 4), campoDe(l, 13));
+        }
+        EXPECT_EQ(hallazgos, c.hallazgos) << caso;
+    }
+}

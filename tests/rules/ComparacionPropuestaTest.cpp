@@ -93,3 +93,44 @@ TEST(ComparacionPropuesta, ValidaFuncionalCod110) {
     }
     EXPECT_EQ(v.validaFuncional_cod110(std::string(100000, ' ') + "90", 100), "10.000000");
 }
+
+// Amounts equal by their decimal value are equal: the proposal's doubles stand for the decimals stored,
+// the file's plain decimals are exact, and a shortfall of exactly 5.0 is not above the tolerance.
+TEST(ComparacionPropuesta, DecimalValuesDecide) {
+    // 114: a base stored as 0.1 + 0.2 (0.30000000000000004) against a declared 0.30.
+    EXPECT_EQ(v.validaFuncional_cod114("0.30", 0.1 + 0.2), "");
+    EXPECT_EQ(v.validaFuncional_cod114("0.29", 0.1 + 0.2), "0.010000");
+    EXPECT_EQ(v.validaFuncional_cod114("-0.30", -(0.1 + 0.2)), "");
+    EXPECT_EQ(v.validaFuncional_cod114("3e-1", 0.1 + 0.2), "0.000000");  // not a plain decimal
+    // 109: 7.73 - (2.03 + 0.70) is 5.000000000000001 in double precision.
+    struct {
+        const char *base, *exonerado, *inafecto;
+        double propuesta;
+        const char* out;
+    } casos109[] = {
+        {"2.03", "0.70", "", 7.73, ""},
+        {"2.03", "0.70", "0.00", 7.73, ""},
+        {"2.02", "0.70", "", 7.73, "5.010000"},
+        {"2.04", "0.70", "", 7.73, ""},
+        {"2.03", "", "0.70", 7.72 + 0.01, ""},  // the proposal's sum as the row check adds it
+        {"-2.73", "", "", 2.27, ""},            // a credit note
+        {"-2.74", "", "", 2.27, "5.010000"},
+    };
+    for (const auto& c : casos109) {
+        EXPECT_EQ(v.validaFuncional_cod109(c.base, c.exonerado, c.inafecto, c.propuesta), c.out)
+            << c.base << " + " << c.exonerado << " + " << c.inafecto << " vs " << c.propuesta;
+    }
+    // 110: 8.05 - 3.05 is 5.000000000000001 in double precision.
+    struct {
+        const char* archivo;
+        double propuesta;
+        const char* out;
+    } casos110[] = {
+        {"3.05", 8.05, ""},           {"3.04", 8.05, "5.010000"},   {"3.06", 8.05, ""}, {"-8.05", -3.05, ""},
+        {"-8.06", -3.05, "5.010000"}, {"3.05e0", 8.05, "5.000000"},  // not a plain decimal: double precision
+    };
+    for (const auto& c : casos110) {
+        EXPECT_EQ(v.validaFuncional_cod110(c.archivo, c.propuesta), c.out)
+            << c.archivo << " vs " << c.propuesta;
+    }
+}

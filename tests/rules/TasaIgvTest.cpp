@@ -228,9 +228,10 @@ TEST(TasaIgv, BandEdgesThroughTheRowCheck) {
         EXPECT_EQ(cod112(reducida), c.reducida) << describe(reducida);
         EXPECT_EQ(cod112(reducidaSinFlag), c.reducidaSinFlag) << describe(reducidaSinFlag);
     }
-    // 10.40 is not exact in binary: over 100.00 it lands just above 0.104, in the gap before 0.105.
-    EXPECT_EQ(cod112({"100.00", "", "10.40", "", "", "5510", "false"}), "0;-");
-    EXPECT_EQ(cod112({"100.00", "", "10.40", "", "", "5510", "true"}), "0;-");
+    // 10.40 is not exact in binary: over 100.00 its double lands just above 0.104, but its decimal value
+    // is 0.104, on the bound.
+    EXPECT_EQ(cod112({"100.00", "", "10.40", "", "", "5510", "false"}), "0.10;-");
+    EXPECT_EQ(cod112({"100.00", "", "10.40", "", "", "5510", "true"}), "0.10;-");
 }
 
 TEST(TasaIgv, ObtieneTasa) {
@@ -323,4 +324,69 @@ TEST(TasaIgv, HugeFieldsAreReadWhole) {
     EXPECT_EQ(v.validaFuncional_cod112(base, "", "18.00", "", "", "4711", "false"), "0.18;-");
     EXPECT_EQ(v.validaFuncional_cod112(base, "", igv, "", "", "4711", "false"), "0;-");
     EXPECT_EQ(v.validaFuncional_cod112(igv, "", "", "", "", "4711", "false"), "0.18;inf");
+}
+
+// Amounts written as decimals are judged by their decimal value: a quotient that is exactly an accepted
+// rate or a band bound counts as that rate or on that bound, though binary rounding moves its double to
+// one side (the comment of each case says where the double lands).
+TEST(TasaIgv, DecimalValuesDecide) {
+    struct {
+        Fila f;
+        const char* out;
+    } cases[] = {
+        // 6.03 / 33.50 is 0.18 (double above it).
+        {{"33.50", "", "6.03", "", "", "4711", "true"}, "0.18;-"},
+        {{"33.50", "", "6.03", "", "", "4711", ""}, "0.18;-"},
+        {{"30.00", "", "6.03", "", "3.50", "4711", ""}, "0.18;-"},  // the ISC joins the base
+        {{"", "33.50", "", "6.03", "", "4711", ""}, "0.18;-"},      // the discount pair
+        {{"-33.50", "", "-6.03", "", "", "4711", ""}, "0.18;-"},    // a credit note
+        {{"", "-33.50", "", "-6.03", "", "4711", ""}, "0.18;-"},
+        {{"33.50", "", "-6.03", "", "", "4711", "false"}, "0;-"},  // a negative rate is in no band
+        {{"1.50", "", "0.27", "", "", "4711", ""}, "0.18;-"},      // above
+        // 12.34 / 123.40 and 0.11 / 1.10 are 0.1 (double below it).
+        {{"123.40", "", "12.34", "", "", "5510", "true"}, "0.10;-"},
+        {{"1.10", "", "0.11", "", "", "4711", ""}, "0.10;-"},
+        // The stability rates (doubles below them), written with six decimals.
+        {{"3.00", "", "0.57", "", "", "4711", "true"}, "0.190000;-"},
+        {{"7.25", "", "1.16", "", "", "4711", "true"}, "0.160000;-"},
+        // 0.01 (below): the first band of caso2 and caso1; one cent beside it.
+        {{"29.00", "", "0.29", "", "", "4711", "false"}, "0.18;4.930000"},
+        {{"29.00", "", "0.29", "", "", "5510", "false"}, "0.10;2.610000"},
+        {{"29.00", "", "0.28", "", "", "4711", "false"}, "0;-"},
+        {{"29.00", "", "0.30", "", "", "4711", "false"}, "0.18;4.920000"},
+        {{"29.00", "", "0.30", "", "", "5510", "false"}, "0.10;2.600000"},
+        // 0.096 (below): caso1's accepted band; one cent beside it.
+        {{"23.75", "", "2.28", "", "", "5510", "false"}, "0.10;-"},
+        {{"23.75", "", "2.27", "", "", "5510", "false"}, "0;-"},
+        {{"23.75", "", "2.29", "", "", "5510", "false"}, "0.10;-"},
+        // 0.104 (above): the reduced rate's own band, then caso1's; one cent beside it.
+        {{"5.00", "", "0.52", "", "", "5510", "false"}, "0.10;-"},
+        {{"5.00", "", "0.52", "", "", "5510", "true"}, "0.10;-"},
+        {{"5.00", "", "0.51", "", "", "5510", "true"}, "0.10;-"},
+        {{"5.00", "", "0.53", "", "", "5510", "false"}, "0.18;0.370000"},
+        // 0.105 (above): not above 0.105, so neither the reduced rate's band nor its expected IGV applies.
+        {{"10.00", "", "1.05", "", "", "5510", "false"}, "0.18;-1.050000"},
+        {{"10.00", "", "1.05", "", "", "5510", "true"}, "0;-"},
+        {{"10.00", "", "1.04", "", "", "5510", "true"}, "0.10;-"},
+        {{"10.00", "", "1.06", "", "", "5510", "true"}, "0.18;0.740000"},
+        // 0.175 (above): the last rate with an expected IGV; one cent beside it.
+        {{"6.00", "", "1.05", "", "", "4711", "false"}, "0.18;0.030000"},
+        {{"6.00", "", "1.05", "", "", "5510", "false"}, "0.18;0.030000"},
+        {{"-6.00", "", "-1.05", "", "", "4711", "false"}, "0.18;-0.030000"},  // a credit note
+        {{"6.00", "", "1.04", "", "", "4711", "false"}, "0.18;0.040000"},
+        {{"6.00", "", "1.06", "", "", "4711", "false"}, "0.18;-"},
+        // 0.184 (above): the accepted band; one cent beside it.
+        {{"8.75", "", "1.61", "", "", "4711", "false"}, "0.18;-"},
+        {{"8.75", "", "1.60", "", "", "4711", "false"}, "0.18;-"},
+        {{"8.75", "", "1.62", "", "", "4711", "false"}, "0.18;-1.620000"},
+        // 0.189 (above): the last band, reported with the whole IGV; one cent beside it.
+        {{"90.00", "", "17.01", "", "", "4711", "false"}, "0.18;-17.010000"},
+        {{"90.00", "", "17.01", "", "", "5610", "true"}, "0.18;-17.010000"},
+        {{"90.00", "", "17.00", "", "", "4711", "false"}, "0.18;-17.000000"},
+        {{"90.00", "", "17.02", "", "", "4711", "false"}, "0;-"},
+        // Forms other than plain decimals keep double precision: 6.03 / 3.35e1 misses 0.18.
+        {{"3.35e1", "", "6.03", "", "", "4711", "true"}, "0;-"},
+        {{"33.50", "", "6.03x", "", "", "4711", "true"}, "0;-"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cod112(c.f), c.out) << describe(c.f);
 }

@@ -51,11 +51,11 @@ uint64_t palabraDesde(std::string_view t, size_t d) {
 }
 
 // A line during the sort: its next 8 bytes, how many bytes remain from there (9 standing for more
-// than 8), and its place in the list being sorted.
+// than 8), and the line itself.
 struct Clave {
     uint64_t palabra;
     uint64_t resto;
-    size_t indice;
+    LineaRepetida linea;
     bool operator<(const Clave& o) const {
         return palabra != o.palabra ? palabra < o.palabra : resto < o.resto;
     }
@@ -68,7 +68,7 @@ struct Tramo {
 // Sorts 8 bytes at a time: the keys live next to each other, so comparisons read no line; only
 // groups that still tie after their 8 bytes are read further. Work is linear in the bytes that
 // tell the lines apart; an explicit stack keeps long shared prefixes off the call stack.
-void ordenarClaves(std::vector<Clave>& claves, const std::vector<LineaRepetida>& lineas) {
+void ordenarClaves(std::vector<Clave>& claves) {
     std::vector<Tramo> pendientes{{0, claves.size(), 0}};
     while (!pendientes.empty()) {
         Tramo t = pendientes.back();
@@ -76,7 +76,7 @@ void ordenarClaves(std::vector<Clave>& claves, const std::vector<LineaRepetida>&
         Clave* c = claves.data() + t.inicio;
         const size_t d = t.profundidad;
         for (size_t i = 0; i < t.largo; ++i) {
-            const std::string_view s = lineas[c[i].indice].texto;
+            const std::string_view s = c[i].linea.texto;
             c[i].palabra = palabraDesde(s, d);
             c[i].resto = std::min<size_t>(s.size() - d, 9);
         }
@@ -98,13 +98,11 @@ void ordenarClaves(std::vector<Clave>& claves, const std::vector<LineaRepetida>&
 
 void ordenarLineas(std::vector<LineaRepetida>& lineas) {
     if (lineas.size() < 2) return;
-    std::vector<Clave> claves(lineas.size());
-    for (size_t i = 0; i < claves.size(); ++i) claves[i].indice = i;
-    ordenarClaves(claves, lineas);
-    std::vector<LineaRepetida> ordenadas;
-    ordenadas.reserve(lineas.size());
-    for (const Clave& k : claves) ordenadas.push_back(lineas[k.indice]);
-    lineas = std::move(ordenadas);
+    std::vector<Clave> claves;
+    claves.reserve(lineas.size());
+    for (const LineaRepetida& l : lineas) claves.push_back({0, 0, l});
+    ordenarClaves(claves);
+    for (size_t i = 0; i < claves.size(); ++i) lineas[i] = claves[i].linea;
 }
 
 ConteoLineas::ConteoLineas(size_t bytesPrevistos)
@@ -197,7 +195,10 @@ bool ConteoLineas::tomar(std::string_view linea) {
 
 template <class Veces>
 std::vector<LineaRepetida> ConteoLineas::seleccionar(Veces veces) const {
+    size_t n = 0;
+    for (size_t k = 0; k < cuentas_.size(); ++k) if (veces(k) > 0) ++n;
     std::vector<LineaRepetida> lineas;
+    lineas.reserve(n);
     for (size_t k = 0; k < cuentas_.size(); ++k) {
         if (const uint64_t v = veces(k); v > 0) lineas.push_back({texto(k), v});
     }

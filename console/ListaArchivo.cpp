@@ -14,9 +14,9 @@ size_t bytesDeArchivo(const std::string& ruta) {
 void escribirLineas(TextWriter& salida, const std::vector<LineaRepetida>& lineas, std::string_view prefijo) {
     for (const LineaRepetida& l : lineas) {
         for (uint64_t i = 0; i < l.veces; ++i) {
-            salida.write(prefijo);
-            salida.write(l.texto);
-            salida.write("\n");
+            salida.writeRaw(prefijo);
+            salida.writeRaw(l.texto);
+            salida.writeRaw("\r\n");
         }
     }
 }

@@ -39,7 +39,8 @@ void recorrerLista(TextReader& entrada, FinLista fin, Usar&& usar) {
 size_t bytesDeArchivo(const std::string& ruta);
 
 // Writes every line of `lineas` as often as it is repeated, each after `prefijo` and followed by a
-// line end, to `salida`.
+// line end, to `salida`. REQUIRES: no line and not `prefijo` holds a line feed (lines of a line list
+// never do), so the text goes out as it is, without a scan for line feeds to translate.
 void escribirLineas(TextWriter& salida, const std::vector<LineaRepetida>& lineas,
                     std::string_view prefijo = {});
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/ConteoLineas.h"
 #include "console/Logger.h"
 
 namespace quarn {
@@ -69,7 +70,7 @@ class ArchivoUtil {
     bool cerrarSalida(quarn::TextWriter& salida, const std::string& ruta);
     void reportarFallo(const std::string& mensaje, const std::string& detalle);
     [[noreturn]] void falloLectura(const quarn::TextReader& entrada, const std::string& ruta);
-    bool escribirLineas(const std::vector<std::string>& lineas, const std::string& ruta);
+    bool escribirLineas(const std::vector<quarn::LineaRepetida>& lineas, const std::string& ruta);
 
     Logger* log = nullptr;
 };

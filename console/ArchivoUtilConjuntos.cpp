@@ -3,23 +3,36 @@
 
 #include "console/ArchivoUtil.h"
 #include "console/ConjuntosLineas.h"
+#include "console/ListaArchivo.h"
 #include "console/Plataforma.h"
 #include "platform/TextFile.h"
 
-std::vector<std::string> ArchivoUtil::llenarLista(const char* ruta) {
-    quarn::TextReader entrada;
+namespace {
+
+// Opens a file to read as a line list; a missing file ends the process, as it ends a line list.
+void abrirLista(quarn::TextReader& entrada, const std::string& ruta) {
     if (!entrada.open(ruta)) {
         std::fputs("Error: No se encontro el archivo.\n", stdout);
         quarn::terminarProceso(-1);
     }
+}
+
+// The elements of the line list of `entrada`, counted.
+quarn::ConteoLineas contarLista(quarn::TextReader& entrada, const std::string& ruta) {
+    quarn::ConteoLineas conteo(quarn::bytesDeArchivo(ruta));
+    quarn::recorrerLista(entrada, quarn::FinLista::kTodoIntento,
+                         [&conteo](std::string_view linea) { conteo.agregar(linea); });
+    return conteo;
+}
+
+}  // namespace
+
+std::vector<std::string> ArchivoUtil::llenarLista(const char* ruta) {
+    quarn::TextReader entrada;
+    abrirLista(entrada, ruta);
     std::vector<std::string> lista;
-    std::string linea;
-    // Every read attempt adds its text, the one that meets the end included.
-    for (bool fin = false; !fin;) {
-        bool conFinDeLinea = false;
-        fin = !entrada.readLine(linea, &conFinDeLinea) || !conFinDeLinea;
-        lista.push_back(std::move(linea));
-    }
+    quarn::recorrerLista(entrada, quarn::FinLista::kTodoIntento,
+                         [&lista](std::string_view linea) { lista.emplace_back(linea); });
     if (entrada.failed()) falloLectura(entrada, ruta);
     return lista;
 }
@@ -36,32 +49,43 @@ std::string ArchivoUtil::getCodCar(std::string ruc, std::string tipDoc, std::str
     return quarn::getCodCar(ruc, tipDoc, serie, cod);
 }
 
-bool ArchivoUtil::escribirLineas(const std::vector<std::string>& lineas, const std::string& ruta) {
+bool ArchivoUtil::escribirLineas(const std::vector<quarn::LineaRepetida>& lineas, const std::string& ruta) {
     quarn::TextWriter salida;
-    if (salida.open(ruta)) {
-        for (const std::string& linea : lineas) {
-            salida.write(linea);
-            salida.write("\n");
-        }
-    }
+    if (salida.open(ruta)) quarn::escribirLineas(salida, lineas);
     return cerrarSalida(salida, ruta);
 }
 
+// Both files are opened first, so a missing one is reported in the order the two line lists are
+// read. Then the second file is counted and the first streamed against it: only the result is sorted.
 bool ArchivoUtil::diferencia(const std::string& s1, const std::string& s2, const std::string& s3) {
     std::fputs("inicaa.1..\n", stdout);
-    std::vector<std::string> a = llenarLista(s1.c_str());
-    std::vector<std::string> b = llenarLista(s2.c_str());
+    quarn::TextReader a, b;
+    abrirLista(a, s1);
+    abrirLista(b, s2);
+    quarn::ConteoLineas conteo = contarLista(b, s2);
+    if (b.failed()) falloLectura(b, s2);
+    quarn::ListaLineas resta;
+    quarn::recorrerLista(a, quarn::FinLista::kTodoIntento, [&](std::string_view linea) {
+        if (!conteo.tomar(linea)) resta.agregar(linea);
+    });
+    if (a.failed()) falloLectura(a, s1);
     std::fputs("inicaa...\n", stdout);
-    return escribirLineas(diff(a, b), s3);
+    return escribirLineas(resta.ordenadas(), s3);
 }
 
 bool ArchivoUtil::interseccion(const std::string& s11, const std::string& s12, const std::string& s13,
                                const std::string& /*ticket*/) {
     std::fputs("antest de llenar lista", stdout);
-    std::vector<std::string> a = llenarLista(s11.c_str());
-    std::vector<std::string> b = llenarLista(s12.c_str());
+    quarn::TextReader a, b;
+    abrirLista(a, s11);
+    abrirLista(b, s12);
+    quarn::ConteoLineas conteo = contarLista(b, s12);
+    if (b.failed()) falloLectura(b, s12);
+    quarn::recorrerLista(a, quarn::FinLista::kTodoIntento,
+                         [&conteo](std::string_view linea) { conteo.tomar(linea); });
+    if (a.failed()) falloLectura(a, s11);
     std::fputs("despues de llenar lista", stdout);
-    const std::vector<std::string> comunes = intersection(a, b);
+    const std::vector<quarn::LineaRepetida> comunes = conteo.tomadas();
     const bool principal = escribirLineas(comunes, s13);
     const bool copia = escribirLineas(comunes, s13 + ".txt");
     return principal && copia;

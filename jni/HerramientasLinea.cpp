@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/ConjuntosLineas.h"
+#include "console/ListaArchivo.h"
 #include "jni/SalidaEstandar.h"
 #include "jni/TablasReglas.h"
 #include "jni/UtilitariosJni.h"
@@ -22,20 +23,59 @@ class Salida {
     void escribir(std::string_view texto) {
         if (archivo_.isOpen()) archivo_.write(texto);
     }
-    // Each text followed by a line end, after `prefijo`.
-    void escribirLineas(const std::vector<std::string>& lineas, std::string_view prefijo = {}) {
-        for (const std::string& l : lineas) {
-            escribir(prefijo);
-            escribir(l);
-            escribir("\n");
-        }
-    }
+    // The file itself; writes to it are ignored (and reported at close) when it could not be created.
+    quarn::TextWriter& archivo() { return archivo_; }
     void cerrar() {
         if (archivo_.isOpen() && !archivo_.close()) reportarError({archivo_.error()});
     }
 
   private:
     quarn::TextWriter archivo_;
+};
+
+// A file read as a line list. What reading it prints (the missing-file message, or a read error and
+// the number of lines) waits for informar(), so that both files of a comparison report in the order
+// their lists are named even though the second one is read first.
+class ArchivoLista {
+  public:
+    explicit ArchivoLista(const char* ruta) : abierto_(entrada_.open(ruta)) {}
+    // Hands every element of the line list to `usar`; nothing when the file could not be opened.
+    template <class Usar>
+    void recorrer(Usar&& usar) {
+        if (!abierto_) return;
+        quarn::recorrerLista(entrada_, quarn::FinLista::kSoloConSalto, [&](std::string_view linea) {
+            ++lineas_;
+            usar(linea);
+        });
+    }
+    void informar() const {
+        if (!abierto_) return imprimirArchivoNoEncontrado();
+        if (entrada_.failed()) reportarError({entrada_.error()});
+        imprimirNumeroLineas(lineas_);
+    }
+
+  private:
+    quarn::TextReader entrada_;
+    bool abierto_;
+    long long lineas_ = 0;
+};
+
+// Two line files compared as multisets: the second one's lines counted (those the first one also
+// holds are taken), and the first one's lines that the second lacks. Prints what reading them prints.
+struct Comparacion {
+    Comparacion(const std::string& primero, const std::string& segundoRuta)
+        : segundo(quarn::bytesDeArchivo(segundoRuta)) {
+        ArchivoLista a(primero.c_str());
+        ArchivoLista b(segundoRuta.c_str());
+        b.recorrer([this](std::string_view linea) { segundo.agregar(linea); });
+        a.recorrer([this](std::string_view linea) {
+            if (!segundo.tomar(linea)) soloPrimero.agregar(linea);
+        });
+        a.informar();
+        b.informar();
+    }
+    quarn::ConteoLineas segundo;
+    quarn::ListaLineas soloPrimero;
 };
 
 }  // namespace
@@ -102,28 +142,16 @@ int contarFilas(const std::string& ruta) {
 
 std::vector<std::string> llenarLista(const char* ruta) {
     std::vector<std::string> lista;
-    quarn::TextReader entrada;
-    if (!entrada.open(ruta)) {
-        imprimirArchivoNoEncontrado();
-        return lista;
-    }
-    std::string linea;
-    bool conSalto = false;
-    // Only text closed by a line feed is an element: what follows the last one is left out.
-    while (entrada.readLine(linea, &conSalto)) {
-        if (conSalto) lista.push_back(std::move(linea));
-    }
-    if (entrada.failed()) reportarError({entrada.error()});
-    imprimirNumeroLineas(static_cast<long long>(lista.size()));
+    ArchivoLista archivo(ruta);
+    archivo.recorrer([&lista](std::string_view linea) { lista.emplace_back(linea); });
+    archivo.informar();
     return lista;
 }
 
 void diff(const std::string& s1, const std::string& s2, const std::string& s3) {
-    std::vector<std::string> a = llenarLista(s1.c_str());
-    std::vector<std::string> b = llenarLista(s2.c_str());
-    const std::vector<std::string> resta = quarn::diff(a, b);
+    Comparacion c(s1, s2);
     Salida salida(s3);
-    salida.escribirLineas(resta);
+    quarn::escribirLineas(salida.archivo(), c.soloPrimero.ordenadas());
     salida.cerrar();
 }
 
@@ -160,18 +188,19 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
                   const std::string& ticket) {
     const std::string rutaTxt = s13 + ".txt";
     NUM_TICKET = ticket;  // before anything is read, and kept after the call
-    std::vector<std::string> a = llenarLista(s11.c_str());
-    std::vector<std::string> b = llenarLista(s12.c_str());
-    const std::vector<std::string> comunes = quarn::intersection(a, b);
+    const Comparacion c(s11, s12);
+    const std::vector<quarn::LineaRepetida> comunes = c.segundo.tomadas();
     Salida cortas(s13);
     Salida planas(rutaTxt);
     long long numero = 1;
-    for (const std::string& linea : comunes) {
-        planas.escribir(linea);
-        planas.escribir("\n");
-        cortas.escribir(lineaComparacionCorta(linea, numero));
-        cortas.escribir("\n");
-        ++numero;
+    for (const quarn::LineaRepetida& linea : comunes) {
+        for (uint64_t i = 0; i < linea.veces; ++i) {
+            planas.escribir(linea.texto);
+            planas.escribir("\n");
+            cortas.escribir(lineaComparacionCorta(linea.texto, numero));
+            cortas.escribir("\n");
+            ++numero;
+        }
     }
     planas.cerrar();
     cortas.cerrar();
@@ -180,18 +209,17 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
 void compararArchivos(const std::string& s1, const std::string& s2, const std::string& s3,
                       const std::string& s4) {
     imprimir("s1" + s1 + "\ns2" + s2 + "\ns3" + s3 + "\ns4" + s4 + "\n");
-    std::vector<std::string> a = llenarLista(s1.c_str());
-    std::vector<std::string> b = llenarLista(s2.c_str());
-    const std::vector<std::string> soloA = quarn::diff(a, b);
-    const std::vector<std::string> soloB = quarn::diff(b, a);
-    const std::vector<std::string> comunes = quarn::intersection(a, b);
+    const Comparacion c(s1, s2);
+    const std::vector<quarn::LineaRepetida> soloA = c.soloPrimero.ordenadas();
+    const std::vector<quarn::LineaRepetida> soloB = c.segundo.restantes();
+    const std::vector<quarn::LineaRepetida> comunes = c.segundo.tomadas();
     imprimir("finalizado");
     Salida diferencias(s3);
     Salida iguales(s4);
     imprimir("\nInicia Proceso de comparacion: ");
-    diferencias.escribirLineas(soloA, "-");
-    diferencias.escribirLineas(soloB, "+");
-    iguales.escribirLineas(comunes);
+    quarn::escribirLineas(diferencias.archivo(), soloA, "-");
+    quarn::escribirLineas(diferencias.archivo(), soloB, "+");
+    quarn::escribirLineas(iguales.archivo(), comunes);
     imprimir("finalizado");
     diferencias.cerrar();
     iguales.cerrar();

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Times appQuarnC's line sets ("diff", "intersec") against `LC_ALL=C sort` + `comm` on the same files.
+#
+#   bash bench/run_conjuntos.sh [rows] [seed]        (defaults: 1000000 rows, seed 1)
+#
+# Builds a Release tree in build-bench/ (QUARN_BUILD_BENCHMARKS=ON), generates a register of `rows`
+# lines and a second file holding its first 90%, warms the page cache, then runs each tool and its
+# peer (`comm -23` or `comm -12` of the two files sorted by `sort`) in turn, RUNS times (default 5),
+# outputs removed beforehand. Reports the median wall time of each, the ratio of our median to the
+# peer's median, and the median peak resident memory (from /usr/bin/time when present; for the peer,
+# that of its largest process).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+rows="${1:-1000000}"
+seed="${2:-1}"
+runs="${RUNS:-5}"
+build="${BUILD_DIR:-$root/build-bench}"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF \
+    -DQUARN_WERROR=OFF >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro >/dev/null
+app="$build/appQuarnC"
+gen="$build/bench/generar_registro"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/logs" "$work/a/b"
+cd "$work/a/b"
+
+"$gen" --salida reg.txt --filas "$rows" --semilla "$seed"
+"$gen" --salida menos.txt --filas "$((rows * 9 / 10))" --semilla "$seed"
+cat reg.txt menos.txt >/dev/null
+echo "first file: $rows lines, $(stat -c %s reg.txt) bytes; second: its first $((rows * 9 / 10)) lines," \
+    "$(stat -c %s menos.txt) bytes; seed $seed; medians of $runs runs"
+
+have_time=0
+[ -x /usr/bin/time ] && have_time=1
+
+# medir <name> <command...>: appends the wall time (ms) to $work/<name>.ms and the peak KB to
+# $work/<name>.kb.
+medir() {
+    local nombre="$1"
+    shift
+    rm -f salida.txt salida.txt.txt
+    local t0 t1
+    t0="$(date +%s%N)"
+    if [ "$have_time" = 1 ]; then
+        /usr/bin/time -f "%M" -o "$work/mem" "$@" >/dev/null
+        tail -n 1 "$work/mem" >>"$work/$nombre.kb"
+    else
+        "$@" >/dev/null
+    fi
+    t1="$(date +%s%N)"
+    echo $(((t1 - t0) / 1000000)) >>"$work/$nombre.ms"
+}
+
+mediana() {
+    if [ -s "$1" ]; then sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; else echo -; fi
+}
+
+export LC_ALL=C
+for _ in $(seq "$runs"); do
+    medir sortcomm_diff bash -c 'comm -23 <(sort reg.txt) <(sort menos.txt) >salida.txt'
+    medir diff "$app" diff reg.txt menos.txt salida.txt
+    medir sortcomm_intersec bash -c 'comm -12 <(sort reg.txt) <(sort menos.txt) >salida.txt'
+    medir intersec "$app" intersec reg.txt menos.txt salida.txt T
+done
+
+printf '%-10s %10s %16s %10s %12s %14s\n' tool ms sort+comm_ms ratio peak_KB sort+comm_KB
+for tool in diff intersec; do
+    ms="$(mediana "$work/$tool.ms")"
+    peer="$(mediana "$work/sortcomm_$tool.ms")"
+    printf '%-10s %10s %16s %10s %12s %14s\n' "$tool" "$ms" "$peer" \
+        "$(awk -v a="$ms" -v b="$peer" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 1) }')" \
+        "$(mediana "$work/$tool.kb")" "$(mediana "$work/sortcomm_$tool.kb")"
+done

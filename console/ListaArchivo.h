@@ -1,0 +1,47 @@
+// Line lists of text files: reading a file's lines one at a time the way each deliverable forms its
+// line list, and writing a result of line sets.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "console/ConteoLineas.h"
+#include "platform/TextFile.h"
+
+namespace quarn {
+
+// Where a line list ends.
+enum class FinLista {
+    kTodoIntento,  // every read attempt gives a text: after a final line end one more, empty, text,
+                   // and an empty file gives one empty text (the console program)
+    kSoloConSalto  // only text closed by a line feed is a line; what follows the last one is not
+};
+
+// Calls `usar(std::string_view)` on every element of the line list read from `entrada`, in order,
+// until the end of the input or a read error (see entrada.failed()). The view lasts for that call.
+template <class Usar>
+void recorrerLista(TextReader& entrada, FinLista fin, Usar&& usar) {
+    std::string linea;
+    for (;;) {
+        bool conSalto = false;
+        entrada.readLine(linea, &conSalto);
+        if (!conSalto) {
+            if (fin == FinLista::kTodoIntento && !entrada.failed()) usar(std::string_view(linea));
+            return;
+        }
+        usar(std::string_view(linea));
+    }
+}
+
+// The size of the file at `ruta` in bytes, 0 when it cannot be known: room to reserve for its lines.
+size_t bytesDeArchivo(const std::string& ruta);
+
+// Writes every line of `lineas` as often as it is repeated, each after `prefijo` and followed by a
+// line end, to `salida`. REQUIRES: no line and not `prefijo` holds a line feed (lines of a line list
+// never do), so the text goes out as it is, without a scan for line feeds to translate.
+void escribirLineas(TextWriter& salida, const std::vector<LineaRepetida>& lineas,
+                    std::string_view prefijo = {});
+
+}  // namespace quarn

@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
 # Times the validation run ("valida-parametrico") end to end (count, cut, five workers with their
-# database lookups, joins) on a generated register with a matching indexed database.
+# database lookups, joins) on a generated register with a matching indexed database, against its peer
+# measured in the same run: bench/par_awk.sh, a five-process awk pipeline that cuts the register, checks
+# a subset of the fields of each piece at once and joins the results.
 #
 #   bash bench/run_validacion.sh [rows] [seed]        (defaults: 1000000 rows, seed 1)
 #
-# Builds a Release tree in build-bench/, generates two registers of the same size with their databases
-# (a book for origin 2, and a proposal with four-digit series for origin 1), numbers them with "enum",
-# warms the page cache, then runs validation types 1, 2 and 3 for origins 1 and 2, each RUNS times
-# (default 3) with the previous pieces and results removed, and keeps the best wall time. Reports rows
-# per second, the ratio to `cat register > /dev/null` in the same run, and the best run's peak resident
-# memory.
+# Builds a Release tree in build-bench/ (or takes APP=path/to/appQuarnC), generates the register with its
+# database for each origin in ORIGENES (default 2; 1 is a proposal with four-digit series), numbers it
+# with "enum" and warms the page cache. Then RUNS times (default 5), interleaved so that every figure
+# sees the same machine: the pipeline, `cat` of the register, and validation types 1, 2 and 3, each with
+# the previous pieces and results removed. Reports medians: milliseconds, rows per second, the ratio to
+# the pipeline and to `cat`, and the median peak resident memory.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 rows="${1:-1000000}"
 seed="${2:-1}"
-runs="${RUNS:-3}"
+runs="${RUNS:-5}"
+origenes="${ORIGENES:-2}"
 build="${BUILD_DIR:-$root/build-bench}"
+
+# The peer's interpreter comes from the distribution's package, installed here and only here.
+if ! command -v mawk >/dev/null; then
+    apt-get install -y mawk >/dev/null 2>&1 || echo "mawk not installed: the pipeline runs on awk" >&2
+fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF \
     -DQUARN_WERROR=OFF >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro >/dev/null
-app="$build/appQuarnC"
+app="${APP:-$build/appQuarnC}"
 gen="$build/bench/generar_registro"
 
 work="$(mktemp -d)"
@@ -31,7 +39,26 @@ cd "$work/a/b"
 
 ruc=20100066603
 periodo=202611
-for origen in 1 2; do
+
+# timed <name> <cleanup> <command...>: appends "ms peak_kb cpu_ms" of one run to $work/<name>.
+timed() {
+    local name="$1" cleanup="$2"
+    shift 2
+    eval "$cleanup"
+    local t0 t1
+    t0="$(date +%s%N)"
+    /usr/bin/time -f "%M %U %S" -o "$work/mem" "$@" >/dev/null 2>&1
+    t1="$(date +%s%N)"
+    echo "$(((t1 - t0) / 1000000)) $(tail -n 1 "$work/mem" | awk '{ printf "%d %d", $1, ($2 + $3) * 1000 }')" \
+        >>"$work/$name"
+}
+
+# median <name> <column>: the median of one column of a timing file.
+median() {
+    cut -d' ' -f"$2" "$work/$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+for origen in $origenes; do
     series=n
     [ "$origen" = 1 ] && series=s
     "$gen" --salida "${datos}o$origen.txt" --filas "$rows" --semilla "$seed" --ruc "$ruc" --periodo "$periodo" \
@@ -39,45 +66,42 @@ for origen in 1 2; do
     "$app" enum "${datos}o$origen.txt" >/dev/null
 done
 
-echo "register: $rows rows, $(stat -c %s "${datos}o2.txt.enu") bytes numbered, seed $seed; best of $runs runs"
-printf '%-16s %9s %12s %8s %10s\n' run ms rows/s x_cat peak_KB
+echo "register: $rows rows, $(stat -c %s "${datos}o2.txt.enu" 2>/dev/null || echo ?) bytes numbered, seed $seed;" \
+    "medians of $runs interleaved runs; peer: $(basename "$(command -v mawk || command -v awk)") pipeline"
+printf '%-16s %9s %12s %8s %8s %10s %9s %9s\n' run ms rows/s x_pipe x_cat peak_KB cpu_ms cpu_x_pipe
 
-# best_of <cleanup> <command...>: sets best_ms and peak_kb (peak resident memory of the best run).
-best_of() {
-    local cleanup="$1"
-    shift
-    best_ms=""
-    peak_kb="-"
-    for _ in $(seq "$runs"); do
-        eval "$cleanup"
-        local t0 t1 ms
-        t0="$(date +%s%N)"
-        /usr/bin/time -f "%M" -o "$work/mem" "$@" >/dev/null 2>&1
-        t1="$(date +%s%N)"
-        ms=$(((t1 - t0) / 1000000))
-        if [ -z "$best_ms" ] || [ "$ms" -lt "$best_ms" ]; then
-            best_ms="$ms"
-            peak_kb="$(tail -n 1 "$work/mem")"
-        fi
-    done
-    [ "$best_ms" -gt 0 ] || best_ms=1
-}
-
-report() {
-    printf '%-16s %9s %12s %8s %10s\n' "$1" "$best_ms" "$((rows * 1000 / best_ms))" \
-        "$(awk -v a="$best_ms" -v b="$floor_ms" 'BEGIN { printf "%.1f", a / b }')" "$peak_kb"
-}
-
-for origen in 1 2; do
+for origen in $origenes; do
     printf 'NUM_RUC=%s\nPER_PERI_TRIBUTA=%s\nNOM_EMPL=EMPRESA DEMOSTRATIVA DEL PERU S.A.C.\nNUM_TICKET=T1\nMONEDA_CONTA=PEN\nRUTA_SQLITE=%s\nCIIU=4711\nESTABTRIBU=false\n' \
         "$ruc" "$periodo" "${datos}o$origen.db" >"${datos}prop.properties"
     enu="o$origen.txt.enu"
-    cat "${datos}o$origen.db" >/dev/null
-    best_of ":" cat "$datos$enu"
-    floor_ms="$best_ms"
-    report "cat o$origen"
-    for tipo in 1 2 3; do
-        best_of "rm -f $datos$enu[0-9]* $datos$enu.*" "$app" valida-parametrico "$datos" "$enu" "$origen" "$tipo"
-        report "origin $origen type $tipo"
+    cat "${datos}o$origen.db" "$datos$enu" >/dev/null
+    for _ in $(seq "$runs"); do
+        timed "pipe$origen" "rm -f $datos$enu.p* $datos$enu.PAR $datos$enu.LIB" \
+            bash "$root/bench/par_awk.sh" "$datos$enu" "$ruc" "$periodo"
+        timed "cat$origen" ":" cat "$datos$enu"
+        for tipo in 1 2 3; do
+            timed "o${origen}t$tipo" "rm -f $datos$enu[0-9]* $datos$enu.*" \
+                "$app" valida-parametrico "$datos" "$enu" "$origen" "$tipo"
+        done
+    done
+    pipe_ms="$(median "pipe$origen" 1)"
+    cat_ms="$(median "cat$origen" 1)"
+    pipe_cpu="$(median "pipe$origen" 3)"
+    [ "$pipe_cpu" -gt 0 ] || pipe_cpu=1
+    [ "$cat_ms" -gt 0 ] || cat_ms=1
+    for name in "pipe$origen" "cat$origen" "o${origen}t1" "o${origen}t2" "o${origen}t3"; do
+        ms="$(median "$name" 1)"
+        [ "$ms" -gt 0 ] || ms=1
+        label="$name"
+        case "$name" in
+            pipe*) label="pipeline o$origen" ;;
+            cat*) label="cat o$origen" ;;
+            *) label="origin $origen type ${name##*t}" ;;
+        esac
+        cpu="$(median "$name" 3)"
+        printf '%-16s %9s %12s %8s %8s %10s %9s %9s\n' "$label" "$ms" "$((rows * 1000 / ms))" \
+            "$(awk -v a="$ms" -v b="$pipe_ms" 'BEGIN { printf "%.2f", a / b }')" \
+            "$(awk -v a="$ms" -v b="$cat_ms" 'BEGIN { printf "%.1f", a / b }')" "$(median "$name" 2)" \
+            "$cpu" "$(awk -v a="$cpu" -v b="$pipe_cpu" 'BEGIN { printf "%.2f", a / b }')"
     done
 done

@@ -112,7 +112,6 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     const std::string antes = fichPrefijo.substr(0, marca);
     const std::string despues = fichPrefijo.substr(marca + kMarca.size());
     bool correcto = true;
-    std::string linea;
     // A wider counter: with a count of INT_MAX an int would overflow on its last step.
     for (long long k = 1; k <= cantCorte; ++k) {
         const std::string nombre = antes + std::to_string(k) + despues;
@@ -121,18 +120,7 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
             std::printf("No encontrado el archivo %s\n", nombre.c_str());
             continue;
         }
-        for (;;) {
-            // Lines that the copy leaves unchanged go over as they are; any other line is read as text.
-            std::string_view tramo;
-            if (pieza.takeLines(tramo, SIZE_MAX) > 0) {
-                salida.writeRaw(tramo);
-                continue;
-            }
-            if (!pieza.readLine(linea)) break;
-            if (linea.empty()) continue;
-            linea.push_back('\n');
-            salida.write(linea);
-        }
+        quarn::copyNonEmptyLines(pieza, salida);
         if (pieza.failed()) {
             reportarFallo("ERROR:No se pudo leer el archivo " + nombre, pieza.error());
             correcto = false;

@@ -54,17 +54,19 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         int slot = hilos.tomar();
         std::string nomFile = archivo + std::to_string(proceso);
         try {
-            threads.push_back(lanzador_([this, &pm, &hilos, slot, carpeta, nomFile, origen, tipoVal] {
-                try {
-                    pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
-                } catch (const std::exception& e) {
-                    // Out of memory on a monstrous line, say: the piece fails, not the process, and
-                    // its slot is freed so that the remaining pieces still run.
-                    reportarFallo("ERROR: fallo la validacion de " + carpeta + nomFile + ": " + e.what());
-                    hilos.marcarFallo();
-                    hilos.liberar(slot);  // the worker frees it only as its very last step
-                }
-            }));
+            threads.push_back(
+                lanzador_([this, &pm, &hilos, slot, carpeta, nomFile, origen, tipoVal, proceso] {
+                    try {
+                        pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
+                    } catch (const std::exception& e) {
+                        // Out of memory on a monstrous line, say: the piece fails, not the process, and
+                        // its slot is freed so that the remaining pieces still run.
+                        reportarFallo("ERROR: fallo la validacion de " + carpeta + nomFile + ": " + e.what());
+                        hilos.marcarFallo();
+                        hilos.liberar(slot);  // the worker frees it only as its very last step
+                    }
+                    if (avisoPieza_) avisoPieza_(proceso);
+                }));
         } catch (const std::exception& e) {
             hilos.liberar(slot);
             hilos.marcarFallo();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 class Logger;
 
@@ -26,10 +27,15 @@ class Hilo {
     bool gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
                                         int origen, int tipoVal);
 
+    // `aviso` is called with a piece's number on the worker's thread once its worker has ended (its
+    // files closed, its slot freed), before the dispatcher joins it. Set before the run starts.
+    void alTerminarPieza(std::function<void(int)> aviso) { avisoPieza_ = std::move(aviso); }
+
   private:
     // Writes `mensaje` as one line on standard error and in the log.
     void reportarFallo(const std::string& mensaje) const;
 
     Logger* log;
     Lanzador lanzador_;
+    std::function<void(int)> avisoPieza_;
 };

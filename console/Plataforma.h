@@ -1,5 +1,6 @@
 // What the console program needs of the operating system beyond text files: the native path
-// separator, one-level directory creation and an immediate exit with a status.
+// separator, one-level directory creation, the C library's memory settings and an immediate exit with a
+// status.
 #pragma once
 
 #include <string>
@@ -16,6 +17,11 @@ inline constexpr char kSeparadorRuta = '/';
 // Creates the directory `ruta` (one level). The result is not reported: an existing directory is fine
 // and any other failure shows when a file inside it is opened.
 void crearDirectorio(const std::string& ruta);
+
+// Keeps the large buffers that workers free for the next workers instead of handing them back to the
+// system, so that each new piece does not fault its buffers in page by page again. A no-op where the C
+// library offers no such setting.
+void conservarMemoriaLiberada();
 
 // Flushes standard output and standard error and ends the process at once with `estado`; -1 is what
 // the platform makes of it (255 on Linux). Destructors do not run, so objects other threads still use

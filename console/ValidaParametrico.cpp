@@ -1,9 +1,12 @@
 // The "valida-parametrico" functionality: counts and cuts the numbered register, validates its pieces on
 // worker threads and joins the pieces' result files into one file per kind.
 #include <cstdio>
+#include <iterator>
 
 #include "console/Funcionalidades.h"
 #include "console/Hilo.h"
+#include "console/Plataforma.h"
+#include "console/UnionAnticipada.h"
 #include "platform/CNumeros.h"
 
 namespace {
@@ -34,6 +37,7 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     int tipoVal = quarn::cAtoi(ctx.argumentos[3]);
     if (tipoVal != 2 && tipoVal != 3) tipoVal = 1;
 
+    quarn::conservarMemoriaLiberada();
     int n;
     if (ctx.argumentos.size() > 4) {
         n = quarn::cAtoi(ctx.argumentos[4]);
@@ -44,11 +48,17 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
         n = ctx.archivoUtil.cortarFilas(ruta, nFilasCorte, false);
     }
 
+    // The pieces' results are joined while later pieces validate; should that stop short, they are
+    // joined here after the workers, as the files and messages then require.
+    UnionAnticipada unionAnticipada(ruta, {std::begin(kSufijos), std::end(kSufijos)}, n);
     Hilo hilo(&ctx.log);
+    hilo.alTerminarPieza([&unionAnticipada](int k) { unionAnticipada.piezaTerminada(k); });
     bool correcto = hilo.gestorValidadorParametricoHilo(n, rutaCarpeta, nomArchivo, origen, tipoVal);
-    for (const char* sufijo : kSufijos) {
-        // Every kind is joined even after a failure, so that what could be validated is delivered.
-        if (!ctx.archivoUtil.unirArchivos(ruta + sufijo, ruta + "[N]" + sufijo, n)) correcto = false;
+    if (!unionAnticipada.terminar()) {
+        for (const char* sufijo : kSufijos) {
+            // Every kind is joined even after a failure, so that what could be validated is delivered.
+            if (!ctx.archivoUtil.unirArchivos(ruta + sufijo, ruta + "[N]" + sufijo, n)) correcto = false;
+        }
     }
     ctx.log.debug("valida-parametrico :culminado ");
     // A worker that did not start or an output that was not written: the run is not a success.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace quarn {
@@ -240,6 +241,21 @@ bool TextWriter::close() {
     if (std::fclose(file_) != 0) fail("cannot close");
     file_ = nullptr;
     return !failed_;
+}
+
+void copyNonEmptyLines(TextReader& from, TextWriter& to) {
+    std::string line;
+    for (;;) {
+        std::string_view span;
+        if (from.takeLines(span, SIZE_MAX) > 0) {
+            to.writeRaw(span);
+            continue;
+        }
+        if (!from.readLine(line)) break;
+        if (line.empty()) continue;
+        line.push_back('\n');
+        to.write(line);
+    }
 }
 
 }  // namespace quarn

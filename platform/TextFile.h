@@ -110,4 +110,9 @@ class TextWriter {
     std::string path_;
 };
 
+// Appends every non-empty line of `from` to `to`, each followed by a line end, in order: lines that a
+// text-mode round trip leaves unchanged go over as raw bytes. Read failures show in from.failed(),
+// write failures in to.ok().
+void copyNonEmptyLines(TextReader& from, TextWriter& to);
+
 }  // namespace quarn

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "../TempDir.h"
+#include "console/ArchivoUtil.h"
+#include "console/UnionAnticipada.h"
+
+namespace {
+
+const std::vector<std::string> kSufijos = {".PAR", ".LIB"};
+
+// Piece contents per suffix: empty pieces, empty lines, lines without CR, a CR inside, no final line end.
+struct Pieza {
+    std::string par, lib;
+};
+const std::vector<Pieza> kPiezas = {
+    {"a|1\r\nb|2\r\n", "x\r\n\r\ny\n"},
+    {"", "z\rz\r\n\r\n"},
+    {"c|3\r\n\nd", ""},
+    {"e\r\r\n", "w\r\n"},
+};
+
+void escribirPiezas(const TempDir& dir) {
+    for (size_t k = 0; k < kPiezas.size(); ++k) {
+        dir.write("r" + std::to_string(k + 1) + ".PAR", kPiezas[k].par);
+        dir.write("r" + std::to_string(k + 1) + ".LIB", kPiezas[k].lib);
+    }
+}
+
+// What the joins after the dispatcher write for the same pieces.
+std::string unionEsperada(const TempDir& dir, const std::string& sufijo) {
+    ArchivoUtil util;
+    const int n = static_cast<int>(kPiezas.size());
+    EXPECT_TRUE(util.unirArchivos(dir.file("esperado" + sufijo), dir.file("r[N]" + sufijo), n));
+    return dir.read("esperado" + sufijo);
+}
+
+}  // namespace
+
+TEST(UnionAnticipada, JoinsInPieceOrderWhateverOrderPiecesEnd) {
+    const std::vector<std::vector<int>> ordenes = {{1, 2, 3, 4}, {4, 3, 2, 1}, {2, 4, 1, 3}, {}};
+    for (const std::vector<int>& orden : ordenes) {
+        TempDir dir;
+        escribirPiezas(dir);
+        UnionAnticipada u(dir.file("r"), kSufijos, static_cast<int>(kPiezas.size()));
+        std::vector<std::thread> trabajadores;
+        for (int k : orden) trabajadores.emplace_back([&u, k] { u.piezaTerminada(k); });
+        for (std::thread& t : trabajadores) t.join();
+        ASSERT_TRUE(u.terminar()) << orden.size();
+        for (const std::string& s : kSufijos)
+            EXPECT_EQ(dir.read("r" + s), unionEsperada(dir, s)) << s << " " << orden.size();
+    }
+}
+
+TEST(UnionAnticipada, GivesUpWhenAResultFileIsMissing) {
+    TempDir dir;
+    escribirPiezas(dir);
+    std::filesystem::remove(dir.file("r3.LIB"));
+    UnionAnticipada u(dir.file("r"), kSufijos, static_cast<int>(kPiezas.size()));
+    for (int k = 1; k <= 4; ++k) u.piezaTerminada(k);
+    EXPECT_FALSE(u.terminar());
+}
+
+TEST(UnionAnticipada, CreatesNothingBeforeTheFirstPieceEnds) {
+    TempDir dir;
+    escribirPiezas(dir);
+    { UnionAnticipada u(dir.file("r"), kSufijos, 4); }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("r.PAR")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("r.LIB")));
+}
+
+TEST(UnionAnticipada, NoPiecesIsLeftToTheCaller) {
+    TempDir dir;
+    UnionAnticipada u(dir.file("r"), kSufijos, 0);
+    EXPECT_FALSE(u.terminar());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("r.PAR")));
+}

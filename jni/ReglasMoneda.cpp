@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "jni/TablasReglas.h"
+#include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
@@ -42,7 +43,7 @@ int validaTipoCambio(const std::string& tipoCambio, const std::string& moneda,
     if (sinTipo) return 201;
     const size_t longitud = quarn::cAtof(tipoCambio) < 0 ? 6 : 5;
     if (tipoCambio.size() != longitud) return 202;
-    if (!Utilitario().validarDecimales(1, 3, tipoCambio, NUM_POSITIVO)) return 217;
+    if (!validarDecimales(1, 3, tipoCambio, NUM_POSITIVO)) return 217;
     return 0;
 }
 

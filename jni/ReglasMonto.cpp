@@ -18,10 +18,10 @@ bool esNotaCredito(const std::string& tipoCP) {
 
 // An optional minus sign, 1 to 12 digits, optionally a point and 1 or 2 digits.
 bool esMontoConSigno(const std::string& valor) {
-    return Utilitario().validarDecimales(12, 2, valor, NUM_POSNEG);
+    return validarDecimales(12, 2, valor, NUM_POSNEG);
 }
 bool esFormaNegativa(const std::string& valor) {
-    return Utilitario().validarDecimales(12, 2, valor, NUM_NEGATIVO);
+    return validarDecimales(12, 2, valor, NUM_NEGATIVO);
 }
 
 // How a credit note's modified-document dates must stand against the period.

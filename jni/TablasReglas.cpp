@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "rules/Catalogo.h"
+#include "rules/VentanasLista.h"
 
 namespace validadorquarn {
 
@@ -95,6 +96,16 @@ void asignarParametros() {
     asignar(LISTA_COMPROBANTES_SERIE, kSeries);
     asignar(LISTA_COMPROBANTES_NUMCP, kNumeros);
     asignar(LISTA_DOC_IDENTIDAD, kDocIdentidad);
+}
+
+bool enLista(std::string_view lista, std::string_view valor) {
+    if (valor.size() == 2 && lista.data() == LISTA_COMPROBANTES.data() &&
+        lista.size() == LISTA_COMPROBANTES.size()) {
+        // Every two-character window of the list, commas included: the very answer of the text search.
+        static const quarn::VentanasLista<2> ventanas(LISTA_COMPROBANTES);
+        return ventanas.posicion(valor) >= 0;
+    }
+    return lista.find(valor) != std::string_view::npos;
 }
 
 bool coincidePatron(std::string_view patron, std::string_view valor) {

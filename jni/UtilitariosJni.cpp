@@ -2,6 +2,7 @@
 
 #include "jni/TablasReglas.h"
 #include "platform/CNumeros.h"
+#include "rules/FormaNumero.h"
 #include "rules/Utilitario.h"
 
 namespace validadorquarn {
@@ -54,9 +55,30 @@ int anioMes(std::string_view fecha) {
     return quarn::cAtoi(juntos);
 }
 
+bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) {
+    using quarn::SignoForma;
+    if (enteros < 0 || decimales < 0) return false;
+    SignoForma signo;
+    switch (tipoNumerico) {
+        case NUM_POSNEG:
+            signo = SignoForma::Opcional;
+            break;
+        case NUM_NEGATIVO:
+            signo = SignoForma::Obligatorio;
+            break;
+        case NUM_POSITIVO:
+            signo = SignoForma::Sin;
+            break;
+        default:
+            return false;
+    }
+    // A text of that form holds no blank, so it is never empty once trimmed, as the pattern test requires.
+    return quarn::tieneFormaNumero(numero, signo, static_cast<size_t>(enteros),
+                                   static_cast<size_t>(decimales));
+}
+
 float leerMonto(std::string_view texto) {
-    static const Utilitario utilitario;
-    if (!utilitario.validarDecimales(12, 2, texto, NUM_POSNEG)) return 0.0f;
+    if (!validarDecimales(12, 2, texto, NUM_POSNEG)) return 0.0f;
     return static_cast<float>(quarn::cAtof(texto));
 }
 

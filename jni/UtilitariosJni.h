@@ -26,6 +26,10 @@ bool esDocumentoValido(const char* numDocumento);
 // reads them ("2023-03-15" gives 202303). A missing piece counts as the empty text.
 int anioMes(std::string_view fecha);
 
+// What Utilitario::validarDecimales answers for `numero` with the sign mode `tipoNumerico` (NUM_POSNEG,
+// NUM_NEGATIVO or NUM_POSITIVO; false for any other), found by a plain scan instead of a pattern.
+bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico);
+
 // An amount field read as a number: atof of `texto` (in the "C" locale) when it is a signed amount
 // (an optional minus sign, 1 to 12 digits, optionally "." and 1 or 2 digits), otherwise 0; held in
 // single precision, as the amount rules compare it.

@@ -52,7 +52,7 @@ int formaMonto(const std::string& valor, const std::string& tipoCP, bool& notaNe
         notaNegativa = true;
         return 0;
     }
-    const size_t maximo = quarn::cAtof(valor) < 0 ? 16 : 15;
+    const size_t maximo = leeNegativo(valor) ? 16 : 15;
     if (valor.size() > maximo) return 202;
     if (!esMontoConSigno(valor)) return 203;
     return 0;

@@ -105,6 +105,14 @@ bool enLista(std::string_view lista, std::string_view valor) {
         static const quarn::VentanasLista<2> ventanas(LISTA_COMPROBANTES);
         return ventanas.posicion(valor) >= 0;
     }
+    if (valor.size() == 2) {
+        // A plain pass over a short list costs less than a search for the first character and a
+        // comparison at each of its occurrences.
+        for (size_t i = 0; i + 1 < lista.size(); ++i) {
+            if (lista[i] == valor[0] && lista[i + 1] == valor[1]) return true;
+        }
+        return false;
+    }
     return lista.find(valor) != std::string_view::npos;
 }
 

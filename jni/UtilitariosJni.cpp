@@ -19,10 +19,54 @@ std::vector<std::string> split(std::string_view str, char pattern) {
     return std::vector<std::string>(vistas.begin(), vistas.end());
 }
 
+namespace {
+
+bool esLetra(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool esDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The first three "-"-pieces of `fecha` in `piezas`; returns how many pieces the text has in all.
+size_t piezasFecha(std::string_view fecha, std::string_view (&piezas)[3]) {
+    size_t n = 0;
+    size_t inicio = 0;
+    for (;;) {
+        const size_t guion = fecha.find('-', inicio);
+        if (n < 3) piezas[n] = fecha.substr(inicio, guion == std::string_view::npos ? guion : guion - inicio);
+        ++n;
+        if (guion == std::string_view::npos) return n;
+        inicio = guion + 1;
+    }
+}
+
+}  // namespace
+
+bool esSoloLetras(std::string_view texto) {
+    for (char c : texto) {
+        if (!esLetra(c)) return false;
+    }
+    return true;
+}
+
+bool esAlfanumerico(std::string_view texto) {
+    for (char c : texto) {
+        if (!esLetra(c) && !esDigito(c)) return false;
+    }
+    return true;
+}
+
+bool esNumerico(std::string_view texto) {
+    for (char c : texto) {
+        if (!esDigito(c)) return false;
+    }
+    return true;
+}
+
 bool esFechaValida(const char* fecha) {
-    std::vector<std::string_view> partes;
-    splitVistas(fecha, '-', partes);
-    if (partes.size() != 3) return false;
+    std::string_view partes[3];
+    if (piezasFecha(fecha, partes) != 3) return false;
     int anio = quarn::cAtoi(partes[0]);
     auto mes = static_cast<unsigned>(quarn::cAtoi(partes[1]));
     auto dia = static_cast<unsigned>(quarn::cAtoi(partes[2]));
@@ -48,10 +92,21 @@ bool esDocumentoValido(const char* numDocumento) {
 }
 
 int anioMes(std::string_view fecha) {
-    std::vector<std::string_view> partes;
-    splitVistas(fecha, '-', partes);
-    std::string juntos(partes[0]);
-    if (partes.size() > 1) juntos += partes[1];
+    // The text up to the second "-" without the first one; read as one number, as the joined texts are.
+    const size_t primero = fecha.find('-');
+    if (primero == std::string_view::npos) return quarn::cAtoi(fecha);
+    const size_t segundo = fecha.find('-', primero + 1);
+    const std::string_view anio = fecha.substr(0, primero);
+    const std::string_view mes =
+        fecha.substr(primero + 1, segundo == std::string_view::npos ? segundo : segundo - primero - 1);
+    char corto[32];
+    if (anio.size() + mes.size() <= sizeof corto) {
+        anio.copy(corto, anio.size());
+        mes.copy(corto + anio.size(), mes.size());
+        return quarn::cAtoi(std::string_view(corto, anio.size() + mes.size()));
+    }
+    std::string juntos(anio);
+    juntos += mes;
     return quarn::cAtoi(juntos);
 }
 
@@ -75,6 +130,11 @@ bool validarDecimales(int enteros, int decimales, std::string_view numero, int t
     // A text of that form holds no blank, so it is never empty once trimmed, as the pattern test requires.
     return quarn::tieneFormaNumero(numero, signo, static_cast<size_t>(enteros),
                                    static_cast<size_t>(decimales));
+}
+
+bool leeNegativo(std::string_view texto) {
+    if (texto.find('-') == std::string_view::npos) return false;
+    return quarn::cAtof(texto) < 0;
 }
 
 float leerMonto(std::string_view texto) {

@@ -8,9 +8,18 @@
 namespace validadorquarn {
 
 void splitVistas(std::string_view str, char pattern, std::vector<std::string_view>& out) {
-    Utilitario::splitViews(str, pattern, out);
-    // The console's splitter gives no piece for the empty text; here it is one empty piece.
-    if (out.empty()) out.emplace_back();
+    // One pass over the bytes: the pieces of a record are short, so a call to search each of them
+    // costs more than looking at every byte. The empty text is one empty piece.
+    out.clear();
+    const char* p = str.data();
+    size_t inicio = 0;
+    for (size_t i = 0; i < str.size(); ++i) {
+        if (p[i] == pattern) {
+            out.emplace_back(p + inicio, i - inicio);
+            inicio = i + 1;
+        }
+    }
+    out.emplace_back(p + inicio, str.size() - inicio);
 }
 
 std::vector<std::string> split(std::string_view str, char pattern) {

@@ -79,7 +79,8 @@ const ReglaPreparada& reglaDeTipo(const std::string* tabla, ReglaPreparada (&pre
     const bool enTabla = indice >= 0 && indice < FILAS_TABLA;
     // Outside the table the row is the empty text, prepared in the extra last slot.
     const auto i = static_cast<size_t>(enTabla ? indice : FILAS_TABLA);
-    return preparada(preparadas[i], filaDeTipo(tabla, tipo), columnaPatron);
+    static const std::string vacia;
+    return preparada(preparadas[i], enTabla ? tabla[i] : vacia, columnaPatron);
 }
 
 ReglaPreparada seriesPreparadas[FILAS_TABLA + 1];

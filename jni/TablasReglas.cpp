@@ -1,12 +1,12 @@
 #include "jni/TablasReglas.h"
 
+#include <bitset>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <unordered_map>
 
 #include "rules/Catalogo.h"
-#include "rules/VentanasLista.h"
 
 namespace validadorquarn {
 
@@ -98,12 +98,27 @@ void asignarParametros() {
     asignar(LISTA_DOC_IDENTIDAD, kDocIdentidad);
 }
 
+namespace {
+// The two-character windows of LISTA_COMPROBANTES, commas included, as a set of 65,536 bits: a code
+// is in the list text exactly when its window is in the set.
+struct VentanasComprobantes {
+    std::bitset<1 << 16> presentes;
+    static size_t indice(char a, char b) {
+        return (static_cast<size_t>(static_cast<unsigned char>(a)) << 8) | static_cast<unsigned char>(b);
+    }
+    VentanasComprobantes() {
+        for (size_t i = 0; i + 1 < LISTA_COMPROBANTES.size(); ++i) {
+            presentes.set(indice(LISTA_COMPROBANTES[i], LISTA_COMPROBANTES[i + 1]));
+        }
+    }
+};
+}  // namespace
+
 bool enLista(std::string_view lista, std::string_view valor) {
     if (valor.size() == 2 && lista.data() == LISTA_COMPROBANTES.data() &&
         lista.size() == LISTA_COMPROBANTES.size()) {
-        // Every two-character window of the list, commas included: the very answer of the text search.
-        static const quarn::VentanasLista<2> ventanas(LISTA_COMPROBANTES);
-        return ventanas.posicion(valor) >= 0;
+        static const VentanasComprobantes ventanas;
+        return ventanas.presentes[VentanasComprobantes::indice(valor[0], valor[1])];
     }
     if (valor.size() == 2) {
         // A plain pass over a short list costs less than a search for the first character and a

@@ -1,5 +1,9 @@
 #include "jni/UtilitariosJni.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "jni/TablasReglas.h"
 #include "platform/CNumeros.h"
 #include "rules/FormaNumero.h"
@@ -8,18 +12,33 @@
 namespace validadorquarn {
 
 void splitVistas(std::string_view str, char pattern, std::vector<std::string_view>& out) {
-    // One pass over the bytes: the pieces of a record are short, so a call to search each of them
-    // costs more than looking at every byte. The empty text is one empty piece.
+    // One pass over the bytes, sixteen at a time where SSE2 is there: the pieces of a record are
+    // short, so a search call per piece costs more. The empty text is one empty piece.
     out.clear();
     const char* p = str.data();
+    const size_t n = str.size();
     size_t inicio = 0;
-    for (size_t i = 0; i < str.size(); ++i) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i buscado = _mm_set1_epi8(pattern);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        auto marcas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bloque, buscado)));
+        while (marcas != 0) {
+            const size_t sep = i + static_cast<size_t>(__builtin_ctz(marcas));
+            out.emplace_back(p + inicio, sep - inicio);
+            inicio = sep + 1;
+            marcas &= marcas - 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         if (p[i] == pattern) {
             out.emplace_back(p + inicio, i - inicio);
             inicio = i + 1;
         }
     }
-    out.emplace_back(p + inicio, str.size() - inicio);
+    out.emplace_back(p + inicio, n - inicio);
 }
 
 std::vector<std::string> split(std::string_view str, char pattern) {

@@ -21,6 +21,9 @@ constexpr const char* kClientes[] = {
 };
 
 constexpr const char* kLibres[] = {"OBS", "LOTE-0042", "ALMACEN CENTRAL", "REF 2231", "", "VENTA WEB"};
+// The same free fields as the JNI library accepts them: letters only.
+constexpr const char* kLibresLetras[] = {"OBS", "LOTE", "ALMACEN", "REF", "", "VENTAWEB"};
+static_assert(std::size(kLibres) == std::size(kLibresLetras));
 
 }  // namespace
 
@@ -34,7 +37,11 @@ uint64_t GeneradorRegistro::entre(uint64_t desde, uint64_t hasta) {
 int GeneradorRegistro::fecha(std::string& out, int desde) {
     const int dia = static_cast<int>(entre(static_cast<uint64_t>(desde), 28));
     char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", dia, mes_, anio_);
+    if (formaJni_) {
+        std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", anio_, mes_, dia);
+    } else {
+        std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", dia, mes_, anio_);
+    }
     out += texto;
     return dia;
 }
@@ -120,9 +127,9 @@ void GeneradorRegistro::siguiente(std::string& linea) {
     campo(dolares ? "USD" : "PEN");  // 27 currency
     campo(dolares ? "3.752" : "");   // 28 exchange rate
     if (nota) {
-        fecha(linea, 1);                          // 29 modified document's date
+        fecha(linea, 1);                                        // 29 modified document's date
         linea += seriesNumericas_ ? "|01|0001|" : "|01|F001|";  // 30, 31
-        linea += std::to_string(entre(1, 5000));  // 32
+        linea += std::to_string(entre(1, 5000));                // 32
         linea.push_back('|');
     } else {
         linea += "||||";
@@ -131,6 +138,7 @@ void GeneradorRegistro::siguiente(std::string& linea) {
     const int libres = static_cast<int>(entre(0, 17));  // 33 to 50 fields in all
     for (int i = 0; i < libres; ++i) {
         linea.push_back('|');
-        linea += kLibres[entre(0, std::size(kLibres) - 1)];
+        const size_t libre = entre(0, std::size(kLibres) - 1);
+        linea += formaJni_ ? kLibresLetras[libre] : kLibres[libre];
     }
 }

@@ -1,6 +1,7 @@
 // A seeded generator of realistic register lines: 33 to 50 "|"-separated fields, dates dd/mm/yyyy
-// inside the period, amounts with two decimals, series and numbers by document type. The same seed
-// and options always give the same lines, so other generators (a matching database) can replay them.
+// (or the JNI library's form) inside the period, amounts with two decimals, series and numbers by document
+// type. The same seed and options always give the same lines, so other generators (a matching database) can
+// replay them.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,9 @@ class GeneradorRegistro {
 
     // From now on every series is four digits, the form a proposal file (origin 1) carries.
     void usarSeriesNumericas() { seriesNumericas_ = true; }
+    // From now on the lines take the JNI library's form: dates written yyyy-mm-dd and free fields of
+    // letters only, which its rules accept.
+    void usarFormaJni() { formaJni_ = true; }
 
     // Writes the next register line (without line end) into `linea`, replacing its contents.
     void siguiente(std::string& linea);
@@ -38,4 +42,5 @@ class GeneradorRegistro {
     long long correlativo_[5][3] = {};  // last number by document type and series
     std::string tipo_, serie_, numero_;
     bool seriesNumericas_ = false;
+    bool formaJni_ = false;
 };

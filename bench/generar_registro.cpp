@@ -1,8 +1,9 @@
 // generar_registro: writes a register file of seeded, realistic lines (CR LF line ends).
 //   generar_registro --salida PATH [--filas N] [--semilla S] [--ruc RUC] [--periodo YYYYMM]
-//                    [--base DB] [--series-numericas s]
+//                    [--base DB] [--series-numericas s] [--forma-jni s]
 // --base also writes the matching proposal database; --series-numericas gives every voucher a series of
-// four digits, as a proposal file (origin 1) carries.
+// four digits, as a proposal file (origin 1) carries; --forma-jni writes dates yyyy-mm-dd and free fields
+// of letters only, the register the JNI library's rules accept.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,12 +23,13 @@ struct Opciones {
     int periodo = 202611;
     std::string base;
     bool seriesNumericas = false;
+    bool formaJni = false;
 };
 
 [[noreturn]] void uso(const char* motivo) {
     std::fprintf(stderr,
                  "%s\nuso: generar_registro --salida PATH [--filas N] [--semilla S] [--ruc RUC] "
-                 "[--periodo YYYYMM] [--base DB] [--series-numericas s]\n",
+                 "[--periodo YYYYMM] [--base DB] [--series-numericas s] [--forma-jni s]\n",
                  motivo);
     std::exit(2);
 }
@@ -52,6 +54,8 @@ Opciones leerOpciones(int argc, char** argv) {
             o.base = valor;
         } else if (std::strcmp(nombre, "--series-numericas") == 0) {
             o.seriesNumericas = std::strcmp(valor, "s") == 0;
+        } else if (std::strcmp(nombre, "--forma-jni") == 0) {
+            o.formaJni = std::strcmp(valor, "s") == 0;
         } else {
             uso("opcion desconocida");
         }
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
     const Opciones o = leerOpciones(argc, argv);
     GeneradorRegistro generador(o.semilla, o.ruc, o.periodo);
     if (o.seriesNumericas) generador.usarSeriesNumericas();
+    if (o.formaJni) generador.usarFormaJni();
     BaseDatosPropuesta base;
     if (!o.base.empty() && !base.abrir(o.base, o.ruc, std::to_string(o.periodo))) {
         std::fprintf(stderr, "%s: %s\n", o.base.c_str(), base.error().c_str());

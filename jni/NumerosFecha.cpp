@@ -1,18 +1,25 @@
 #include "jni/NumerosFecha.h"
 
 #include <string>
-#include <vector>
 
-#include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 
 namespace validadorquarn {
 
 int numeroDia(std::string_view fecha) {
-    std::vector<std::string_view> piezas;
-    splitVistas(fecha, '-', piezas);
+    // Joining the "-"-pieces is dropping every "-".
+    char corto[32];
+    if (fecha.size() <= sizeof corto) {
+        size_t n = 0;
+        for (char c : fecha) {
+            if (c != '-') corto[n++] = c;
+        }
+        return quarn::cAtoi(std::string_view(corto, n));
+    }
     std::string unidas;
-    for (std::string_view pieza : piezas) unidas.append(pieza);
+    for (char c : fecha) {
+        if (c != '-') unidas += c;
+    }
     return quarn::cAtoi(unidas);
 }
 

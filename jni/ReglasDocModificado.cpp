@@ -67,14 +67,14 @@ int validaNumCPMod(const char* numCP, const std::string& tipoCP, const std::stri
 int validaIdProyecto(const std::string& idProyecto) {
     if (Utilitario::isNullorEmptyString(idProyecto)) return 0;
     if (idProyecto.size() > 50) return 202;
-    if (!REGEX_ALFANUMERICO.matches(idProyecto)) return 203;
+    if (!esAlfanumerico(idProyecto)) return 203;
     return 0;
 }
 
 int validaCLU(const std::string& clu) {
     if (Utilitario::isNullorEmptyString(clu)) return 0;
     if (clu.size() > 200) return 202;
-    if (!REGEX_SOLO_LETRAS.matches(clu)) return 202;
+    if (!esSoloLetras(clu)) return 202;
     return 0;
 }
 

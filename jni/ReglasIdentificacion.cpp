@@ -128,7 +128,7 @@ int validaNumDocIdentidad(const char* numDocIdentidad, const char* tipoDocIdenti
     const auto largo = static_cast<long long>(std::strlen(numDocIdentidad));
     const bool fija = columnas[2] == "true";
     if (fija ? largo != longitud : largo > longitud) return 202;
-    if (!(fija ? REGEX_NUMERICO : REGEX_ALFANUMERICO).matches(numDocIdentidad)) return 203;
+    if (!(fija ? esNumerico(numDocIdentidad) : esAlfanumerico(numDocIdentidad))) return 203;
     if (tipoDocIdentidad == TIPO_DOC_IDENT_RUC && !esDocumentoValido(numDocIdentidad)) return 203;
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "jni/TablasReglas.h"
-#include "platform/CNumeros.h"
+#include "jni/UtilitariosJni.h"
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
 
@@ -40,9 +40,9 @@ int validaTipoCambio(const std::string& tipoCambio, const std::string& moneda,
     if (!monedaListada(moneda)) return 0;
     if (moneda == modenaContabilidad) return sinTipo ? 0 : 229;
     if (sinTipo) return 201;
-    const size_t longitud = quarn::cAtof(tipoCambio) < 0 ? 6 : 5;
+    const size_t longitud = leeNegativo(tipoCambio) ? 6 : 5;
     if (tipoCambio.size() != longitud) return 202;
-    if (!Utilitario().validarDecimales(1, 3, tipoCambio, NUM_POSITIVO)) return 217;
+    if (!validarDecimales(1, 3, tipoCambio, NUM_POSITIVO)) return 217;
     return 0;
 }
 

@@ -18,10 +18,10 @@ bool esNotaCredito(const std::string& tipoCP) {
 
 // An optional minus sign, 1 to 12 digits, optionally a point and 1 or 2 digits.
 bool esMontoConSigno(const std::string& valor) {
-    return Utilitario().validarDecimales(12, 2, valor, NUM_POSNEG);
+    return validarDecimales(12, 2, valor, NUM_POSNEG);
 }
 bool esFormaNegativa(const std::string& valor) {
-    return Utilitario().validarDecimales(12, 2, valor, NUM_NEGATIVO);
+    return validarDecimales(12, 2, valor, NUM_NEGATIVO);
 }
 
 // How a credit note's modified-document dates must stand against the period.
@@ -52,7 +52,7 @@ int formaMonto(const std::string& valor, const std::string& tipoCP, bool& notaNe
         notaNegativa = true;
         return 0;
     }
-    const size_t maximo = quarn::cAtof(valor) < 0 ? 16 : 15;
+    const size_t maximo = leeNegativo(valor) ? 16 : 15;
     if (valor.size() > maximo) return 202;
     if (!esMontoConSigno(valor)) return 203;
     return 0;

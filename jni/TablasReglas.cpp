@@ -1,5 +1,6 @@
 #include "jni/TablasReglas.h"
 
+#include <bitset>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -95,6 +96,39 @@ void asignarParametros() {
     asignar(LISTA_COMPROBANTES_SERIE, kSeries);
     asignar(LISTA_COMPROBANTES_NUMCP, kNumeros);
     asignar(LISTA_DOC_IDENTIDAD, kDocIdentidad);
+}
+
+namespace {
+// The two-character windows of LISTA_COMPROBANTES, commas included, as a set of 65,536 bits: a code
+// is in the list text exactly when its window is in the set.
+struct VentanasComprobantes {
+    std::bitset<1 << 16> presentes;
+    static size_t indice(char a, char b) {
+        return (static_cast<size_t>(static_cast<unsigned char>(a)) << 8) | static_cast<unsigned char>(b);
+    }
+    VentanasComprobantes() {
+        for (size_t i = 0; i + 1 < LISTA_COMPROBANTES.size(); ++i) {
+            presentes.set(indice(LISTA_COMPROBANTES[i], LISTA_COMPROBANTES[i + 1]));
+        }
+    }
+};
+}  // namespace
+
+bool enLista(std::string_view lista, std::string_view valor) {
+    if (valor.size() == 2 && lista.data() == LISTA_COMPROBANTES.data() &&
+        lista.size() == LISTA_COMPROBANTES.size()) {
+        static const VentanasComprobantes ventanas;
+        return ventanas.presentes[VentanasComprobantes::indice(valor[0], valor[1])];
+    }
+    if (valor.size() == 2) {
+        // A plain pass over a short list costs less than a search for the first character and a
+        // comparison at each of its occurrences.
+        for (size_t i = 0; i + 1 < lista.size(); ++i) {
+            if (lista[i] == valor[0] && lista[i + 1] == valor[1]) return true;
+        }
+        return false;
+    }
+    return lista.find(valor) != std::string_view::npos;
 }
 
 bool coincidePatron(std::string_view patron, std::string_view valor) {

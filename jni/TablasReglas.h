@@ -53,9 +53,9 @@ inline constexpr int NUM_POSITIVO = 3;  // no sign
 void asignarParametros();
 
 // True when `valor` occurs anywhere in the text of `lista` (so the empty text is in every list).
-inline bool enLista(std::string_view lista, std::string_view valor) {
-    return lista.find(valor) != std::string_view::npos;
-}
+// A two-character code in LISTA_COMPROBANTES, the search every rule of a row makes, is looked up in a
+// table of the list's windows instead of scanning its text.
+bool enLista(std::string_view lista, std::string_view valor);
 
 // True when the whole of `valor` matches the pattern text `patron` taken from a rule row. The result
 // is that of compiling `patron` at this call; compiled patterns are kept per thread, keyed by their

@@ -1,15 +1,44 @@
 #include "jni/UtilitariosJni.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "jni/TablasReglas.h"
 #include "platform/CNumeros.h"
+#include "rules/FormaNumero.h"
 #include "rules/Utilitario.h"
 
 namespace validadorquarn {
 
 void splitVistas(std::string_view str, char pattern, std::vector<std::string_view>& out) {
-    Utilitario::splitViews(str, pattern, out);
-    // The console's splitter gives no piece for the empty text; here it is one empty piece.
-    if (out.empty()) out.emplace_back();
+    // One pass over the bytes, sixteen at a time where SSE2 is there: the pieces of a record are
+    // short, so a search call per piece costs more. The empty text is one empty piece.
+    out.clear();
+    const char* p = str.data();
+    const size_t n = str.size();
+    size_t inicio = 0;
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i buscado = _mm_set1_epi8(pattern);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        auto marcas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bloque, buscado)));
+        while (marcas != 0) {
+            const size_t sep = i + static_cast<size_t>(__builtin_ctz(marcas));
+            out.emplace_back(p + inicio, sep - inicio);
+            inicio = sep + 1;
+            marcas &= marcas - 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == pattern) {
+            out.emplace_back(p + inicio, i - inicio);
+            inicio = i + 1;
+        }
+    }
+    out.emplace_back(p + inicio, n - inicio);
 }
 
 std::vector<std::string> split(std::string_view str, char pattern) {
@@ -18,10 +47,54 @@ std::vector<std::string> split(std::string_view str, char pattern) {
     return std::vector<std::string>(vistas.begin(), vistas.end());
 }
 
+namespace {
+
+bool esLetra(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool esDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The first three "-"-pieces of `fecha` in `piezas`; returns how many pieces the text has in all.
+size_t piezasFecha(std::string_view fecha, std::string_view (&piezas)[3]) {
+    size_t n = 0;
+    size_t inicio = 0;
+    for (;;) {
+        const size_t guion = fecha.find('-', inicio);
+        if (n < 3) piezas[n] = fecha.substr(inicio, guion == std::string_view::npos ? guion : guion - inicio);
+        ++n;
+        if (guion == std::string_view::npos) return n;
+        inicio = guion + 1;
+    }
+}
+
+}  // namespace
+
+bool esSoloLetras(std::string_view texto) {
+    for (char c : texto) {
+        if (!esLetra(c)) return false;
+    }
+    return true;
+}
+
+bool esAlfanumerico(std::string_view texto) {
+    for (char c : texto) {
+        if (!esLetra(c) && !esDigito(c)) return false;
+    }
+    return true;
+}
+
+bool esNumerico(std::string_view texto) {
+    for (char c : texto) {
+        if (!esDigito(c)) return false;
+    }
+    return true;
+}
+
 bool esFechaValida(const char* fecha) {
-    std::vector<std::string_view> partes;
-    splitVistas(fecha, '-', partes);
-    if (partes.size() != 3) return false;
+    std::string_view partes[3];
+    if (piezasFecha(fecha, partes) != 3) return false;
     int anio = quarn::cAtoi(partes[0]);
     auto mes = static_cast<unsigned>(quarn::cAtoi(partes[1]));
     auto dia = static_cast<unsigned>(quarn::cAtoi(partes[2]));
@@ -47,16 +120,53 @@ bool esDocumentoValido(const char* numDocumento) {
 }
 
 int anioMes(std::string_view fecha) {
-    std::vector<std::string_view> partes;
-    splitVistas(fecha, '-', partes);
-    std::string juntos(partes[0]);
-    if (partes.size() > 1) juntos += partes[1];
+    // The text up to the second "-" without the first one; read as one number, as the joined texts are.
+    const size_t primero = fecha.find('-');
+    if (primero == std::string_view::npos) return quarn::cAtoi(fecha);
+    const size_t segundo = fecha.find('-', primero + 1);
+    const std::string_view anio = fecha.substr(0, primero);
+    const std::string_view mes =
+        fecha.substr(primero + 1, segundo == std::string_view::npos ? segundo : segundo - primero - 1);
+    char corto[32];
+    if (anio.size() + mes.size() <= sizeof corto) {
+        anio.copy(corto, anio.size());
+        mes.copy(corto + anio.size(), mes.size());
+        return quarn::cAtoi(std::string_view(corto, anio.size() + mes.size()));
+    }
+    std::string juntos(anio);
+    juntos += mes;
     return quarn::cAtoi(juntos);
 }
 
+bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) {
+    using quarn::SignoForma;
+    if (enteros < 0 || decimales < 0) return false;
+    SignoForma signo;
+    switch (tipoNumerico) {
+        case NUM_POSNEG:
+            signo = SignoForma::Opcional;
+            break;
+        case NUM_NEGATIVO:
+            signo = SignoForma::Obligatorio;
+            break;
+        case NUM_POSITIVO:
+            signo = SignoForma::Sin;
+            break;
+        default:
+            return false;
+    }
+    // A text of that form holds no blank, so it is never empty once trimmed, as the pattern test requires.
+    return quarn::tieneFormaNumero(numero, signo, static_cast<size_t>(enteros),
+                                   static_cast<size_t>(decimales));
+}
+
+bool leeNegativo(std::string_view texto) {
+    if (texto.find('-') == std::string_view::npos) return false;
+    return quarn::cAtof(texto) < 0;
+}
+
 float leerMonto(std::string_view texto) {
-    static const Utilitario utilitario;
-    if (!utilitario.validarDecimales(12, 2, texto, NUM_POSNEG)) return 0.0f;
+    if (!validarDecimales(12, 2, texto, NUM_POSNEG)) return 0.0f;
     return static_cast<float>(quarn::cAtof(texto));
 }
 

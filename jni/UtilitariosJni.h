@@ -14,6 +14,13 @@ std::vector<std::string> split(std::string_view str, char pattern);
 // The same pieces as views into `str` (which must outlive them), written into `out`.
 void splitVistas(std::string_view str, char pattern, std::vector<std::string_view>& out);
 
+// True when every character of `texto` is an ASCII letter (the empty text included): the answer of the
+// whole-text pattern "^[a-zA-Z]*$" by a plain scan.
+bool esSoloLetras(std::string_view texto);
+// The same for "^[a-zA-Z0-9]*$" (letters and digits) and "^[0-9]*$" (digits).
+bool esAlfanumerico(std::string_view texto);
+bool esNumerico(std::string_view texto);
+
 // True when `fecha` is three "-"-separated pieces, read as atoi reads them as year, month and day,
 // that name an existing calendar day. Widths are not tested: 2023-1-5 is valid.
 bool esFechaValida(const char* fecha);
@@ -25,6 +32,14 @@ bool esDocumentoValido(const char* numDocumento);
 // The year-month number of a YYYY-MM-DD date: its first two "-"-separated pieces joined, read as atoi
 // reads them ("2023-03-15" gives 202303). A missing piece counts as the empty text.
 int anioMes(std::string_view fecha);
+
+// What Utilitario::validarDecimales answers for `numero` with the sign mode `tipoNumerico` (NUM_POSNEG,
+// NUM_NEGATIVO or NUM_POSITIVO; false for any other), found by a plain scan instead of a pattern.
+bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico);
+
+// True when atof (in the "C" locale) reads `texto` as a number below 0. A text without "-" never is,
+// which spares the conversion on most amounts.
+bool leeNegativo(std::string_view texto);
 
 // An amount field read as a number: atof of `texto` (in the "C" locale) when it is a signed amount
 // (an optional minus sign, 1 to 12 digits, optionally "." and 1 or 2 digits), otherwise 0; held in

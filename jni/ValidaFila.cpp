@@ -1,5 +1,7 @@
 #include "jni/ValidaFila.h"
 
+#include <string_view>
+
 #include "jni/ReglasDocModificado.h"
 #include "jni/ReglasIdentificacion.h"
 #include "jni/ReglasMoneda.h"
@@ -14,22 +16,26 @@ namespace {
 
 constexpr size_t kCamposRequeridos = 33;
 
-// Collects the findings of one record as short lines, each with its line end.
+// Appends the findings of one record to the caller's text as short lines, each with its line end.
 class Hallazgos {
   public:
     Hallazgos(const std::vector<std::string>& fila, int numFila, const std::string& NUM_RUC,
-              const std::string& PER_PERI_TRIBUTA)
-        : fila_(fila), numFila_(numFila), ruc_(NUM_RUC), periodo_(PER_PERI_TRIBUTA) {}
+              const std::string& PER_PERI_TRIBUTA, std::string& texto)
+        : fila_(fila),
+          numFila_(numFila),
+          ruc_(NUM_RUC),
+          periodo_(PER_PERI_TRIBUTA),
+          texto_(texto),
+          inicio_(texto.size()) {}
 
     // Adds the line of `codigo` for `columna` when the code is a finding (greater than 0).
-    void agrega(int codigo, const std::string& columna) {
+    void agrega(int codigo, std::string_view columna) {
         if (codigo <= 0) return;
-        static const std::string tipo = "4", valor = "0", clase;
-        texto_ += txtInc(ruc_, periodo_, campo(7), campo(8), campo(9), codigo, numFila_, columna, tipo, valor,
-                         clase);
+        agregaTxtInc(texto_, ruc_, periodo_, campo(7), campo(8), campo(9), codigo, numFila_, columna, "4",
+                     "0", "");
         texto_ += '\n';
     }
-    std::string resultado() { return std::move(texto_); }
+    bool ninguno() const { return texto_.size() == inicio_; }
 
   private:
     // Field n of the record, or the empty text for a field the record lacks.
@@ -42,23 +48,51 @@ class Hallazgos {
     int numFila_;
     const std::string& ruc_;
     const std::string& periodo_;
-    std::string texto_;
+    std::string& texto_;
+    size_t inicio_;
 };
+
+// The pieces of `texto` between commas, as the library's split gives them, in `piezas`; the strings
+// left there by the previous record are reused.
+void separaFechas(std::string_view texto, std::vector<std::string>& piezas) {
+    size_t n = 0;
+    size_t inicio = 0;
+    for (;;) {
+        const size_t coma = texto.find(',', inicio);
+        const std::string_view pieza =
+            texto.substr(inicio, coma == std::string_view::npos ? coma : coma - inicio);
+        if (n == piezas.size()) piezas.emplace_back();
+        piezas[n++].assign(pieza);
+        if (coma == std::string_view::npos) break;
+        inicio = coma + 1;
+    }
+    piezas.resize(n);
+}
 
 }  // namespace
 
 std::string validaFila(const std::vector<std::string>& fila, int numFila, const std::string& NUM_RUC,
                        const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
                        const std::string& MONEDA_CONTA) {
-    Hallazgos h(fila, numFila, NUM_RUC, PER_PERI_TRIBUTA);
+    EspacioFila espacio;
+    std::string salida;
+    agregaValidaFila(fila, numFila, NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA, espacio, salida);
+    return salida;
+}
+
+bool agregaValidaFila(const std::vector<std::string>& fila, int numFila, const std::string& NUM_RUC,
+                      const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
+                      const std::string& MONEDA_CONTA, EspacioFila& espacio, std::string& salida) {
+    Hallazgos h(fila, numFila, NUM_RUC, PER_PERI_TRIBUTA, salida);
     if (fila.size() < kCamposRequeridos) {
         h.agrega(999, "0");
-        return h.resultado();
+        return false;
     }
     // f(n) is field n of the record.
     auto f = [&fila](size_t n) -> const std::string& { return fila[n - 1]; };
     const std::string& tipoCP = f(7);
-    const std::vector<std::string> fechasEmisionMod = split(f(29), ',');
+    std::vector<std::string>& fechasEmisionMod = espacio.fechasEmisionMod;
+    separaFechas(f(29), fechasEmisionMod);
 
     h.agrega(validaRucDeclarante(f(1).c_str(), NUM_RUC), "1");
     h.agrega(validaRazonSocial_NombresApellidos(f(2), NOM_EMPL), "2");
@@ -96,7 +130,7 @@ std::string validaFila(const std::vector<std::string>& fila, int numFila, const 
         const int codigo = validaCLU(f(n));
         if (codigo > 0) h.agrega(codigo, std::to_string(n));
     }
-    return h.resultado();
+    return h.ninguno();
 }
 
 }  // namespace validadorquarn

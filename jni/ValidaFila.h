@@ -13,4 +13,16 @@ std::string validaFila(const std::vector<std::string>& fila, int numFila, const 
                        const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
                        const std::string& MONEDA_CONTA);
 
+// What validaFila needs per record beyond its arguments, kept by a caller that checks many records so
+// that a record costs no allocation once the buffers have grown.
+struct EspacioFila {
+    std::vector<std::string> fechasEmisionMod;  // field 29 split on ","
+};
+
+// As validaFila, appending the lines to `salida` instead of returning them; `espacio` is scratch.
+// Returns true when the record had no finding (nothing was appended).
+bool agregaValidaFila(const std::vector<std::string>& fila, int numFila, const std::string& NUM_RUC,
+                      const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
+                      const std::string& MONEDA_CONTA, EspacioFila& espacio, std::string& salida);
+
 }  // namespace validadorquarn

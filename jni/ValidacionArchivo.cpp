@@ -63,18 +63,21 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
         return;
     }
 
+    // Every buffer lives for the whole run, so a record costs no allocation once they have grown.
     std::string linea;
     std::vector<std::string_view> vistas;
     std::vector<std::string> campos;
+    EspacioFila espacio;
+    std::string hallazgos;
     bool conSalto = false;
     int numFila = 0;
     // A last line without a line feed is not a record: it is neither checked, copied nor counted.
     while (registro.readLine(linea, &conSalto) && conSalto) {
         ++numFila;
         separaCampos(linea, vistas, campos);
-        const std::string hallazgos =
-            validaFila(campos, numFila, NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA);
-        if (!hallazgos.empty()) {
+        hallazgos.clear();
+        if (!agregaValidaFila(campos, numFila, NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA, espacio,
+                              hallazgos)) {
             inc.write(hallazgos);
             continue;
         }
@@ -82,12 +85,13 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
         const std::string monto =
             validaFuncional_cod101(campos[6], campos[14], campos[16], campos[15], campos[20], TASA_MONTO_IGV);
         if (!monto.empty()) {
-            inc.write(txtInc(NUM_RUC, PER_PERI_TRIBUTA, campos[6], campos[7], campos[8], 101, numFila, "17",
-                             "5", monto, "2"));
-            inc.write("\n");
+            agregaTxtInc(hallazgos, NUM_RUC, PER_PERI_TRIBUTA, campos[6], campos[7], campos[8], 101, numFila,
+                         "17", "5", monto, "2");
+            hallazgos += '\n';
+            inc.write(hallazgos);
         }
+        linea += '\n';
         cor.write(linea);
-        cor.write("\n");
     }
     if (registro.failed()) reportarError({kMetodo, ": ", registro.error()});
 

@@ -34,7 +34,7 @@ const std::string& filaDeTipo(const std::string* tabla, std::string_view tipo) {
 }
 
 int aplicarReglaSerie(std::string_view numSerie, std::string_view tipo, CodigosRegla codigos) {
-    thread_local std::vector<std::string_view> columnas;
+    std::vector<std::string_view> columnas;
     splitVistas(filaDeTipo(LISTA_COMPROBANTES_SERIE, tipo), ';', columnas);
     if (columnas.size() < 5) return 0;  // an unassigned row: the type is treated as unlisted
     const int decidido = obligatorioYLongitud(columnas, numSerie, codigos.longitud);
@@ -44,13 +44,13 @@ int aplicarReglaSerie(std::string_view numSerie, std::string_view tipo, CodigosR
 
 int aplicarReglaNumero(std::string_view numCP, std::string_view numSerie, std::string_view tipo,
                        CodigosRegla codigos) {
-    thread_local std::vector<std::string_view> columnas;
+    std::vector<std::string_view> columnas;
     splitVistas(filaDeTipo(LISTA_COMPROBANTES_NUMCP, tipo), ';', columnas);
     if (columnas.size() < 4) return 0;  // an unassigned row: the type is treated as unlisted
     const int decidido = obligatorioYLongitud(columnas, numCP, codigos.longitud);
     if (decidido >= 0) return decidido;
     if (tipo != COD_CP_LIQUIDACION_COMPRAS) return coincidePatron(columnas[3], numCP) ? 0 : codigos.patron;
-    thread_local std::string patron;
+    std::string patron;
     patron.assign(columnas[3]);
     const std::string_view maximo = numSerie == "E001" ? "8" : "7";
     constexpr std::string_view kMarca = "[MAXIMO]";

@@ -10,6 +10,7 @@
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 #include "console/TablaHilos.h"
+#include "rules/Regex.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace {
@@ -57,6 +58,7 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
             threads.push_back(
                 lanzador_([this, &pm, &hilos, slot, carpeta, nomFile, origen, tipoVal, proceso] {
                     try {
+                        quarn::AmbitoCoincidencia ambito;  // the worker's pattern-matching scratch
                         pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
                     } catch (const std::exception& e) {
                         // Out of memory on a monstrous line, say: the piece fails, not the process, and

@@ -7,6 +7,7 @@
 #include "console/ArchivoUtil.h"
 #include "console/Funcionalidades.h"
 #include "console/Logger.h"
+#include "rules/Regex.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr Funcionalidad kFuncionalidades[] = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    quarn::AmbitoCoincidencia ambito;  // pattern-matching scratch of the main thread
     const std::string rutaLog = getLogFilePath();
     Logger log(rutaLog);
     log.debug("=============Inicia el programa appQuarnC NEW===============");

@@ -156,7 +156,7 @@ void diff(const std::string& s1, const std::string& s2, const std::string& s3) {
 }
 
 std::string lineaComparacionCorta(std::string_view linea, long long numero) {
-    thread_local std::vector<std::string_view> campos;
+    std::vector<std::string_view> campos;
     splitVistas(linea, '|', campos);
     // Field n of the common line, counted from 1; one it lacks is the empty text.
     auto campo = [&](size_t n) { return n <= campos.size() ? campos[n - 1] : std::string_view{}; };

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "jni/SalidaEstandar.h"
+#include "rules/Regex.h"
 
 namespace validadorquarn {
 
@@ -52,6 +53,8 @@ template <typename R, typename F>
 R protegido(std::string_view metodo, R siFalla, F cuerpo) noexcept {
     R r = siFalla;
     try {
+        // The call's pattern-matching scratch, on whichever host thread makes it.
+        quarn::AmbitoCoincidencia ambito;
         r = cuerpo();
     } catch (const std::exception& e) {
         reportarError({metodo, ": ", e.what()});

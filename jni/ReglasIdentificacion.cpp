@@ -120,7 +120,7 @@ int validaNumDocIdentidad(const char* numDocIdentidad, const char* tipoDocIdenti
     if (vacio(tipoDocIdentidad)) return vacio(numDocIdentidad) ? 0 : 202;
     const int indice = quarn::codigoTipoDoc(tipoDocIdentidad);
     if (indice < 0) return 0;
-    thread_local std::vector<std::string_view> columnas;
+    std::vector<std::string_view> columnas;
     splitVistas(LISTA_DOC_IDENTIDAD[indice], ';', columnas);
     if (columnas.size() < 3) return 0;  // an unassigned row: nothing to check against
     if (vacio(numDocIdentidad)) return 201;

@@ -132,18 +132,7 @@ bool enLista(std::string_view lista, std::string_view valor) {
 }
 
 bool coincidePatron(std::string_view patron, std::string_view valor) {
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    // Keyed by the pattern text itself, so a cached pattern is the one a fresh compile would give.
-    thread_local std::unordered_map<std::string, std::unique_ptr<quarn::Regex>, Hash, std::equal_to<>>
-        compilados;
-    auto it = compilados.find(patron);
-    if (it == compilados.end()) {
-        it = compilados.emplace(std::string(patron), std::make_unique<quarn::Regex>(patron)).first;
-    }
-    return it->second->matches(valor);
+    return quarn::coincideCacheado(patron, valor);
 }
 
 }  // namespace validadorquarn

@@ -90,7 +90,7 @@ int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIde
     if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return numeroVacio ? 0 : 202;
     int fila = getCodigoTipoDoc(tipoDocIdentidad);
     if (fila < 0) return 0;
-    thread_local std::vector<std::string_view> regla;  // reused: no allocation per row
+    std::vector<std::string_view> regla;
     Utilitario::splitViews(LISTA_DOC_IDENTIDAD[fila], ';', regla);
     // A row left empty (the tables were not filled) has no rule to apply.
     if (regla.size() < 3) return 0;

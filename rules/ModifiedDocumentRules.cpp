@@ -23,12 +23,11 @@ size_t cantidadEntradas(std::string_view lista) {
     return lista.empty() ? 0 : static_cast<size_t>(std::count(lista.begin(), lista.end(), ',')) + 1;
 }
 
-// The entries of a comma-separated list as views into `lista`, in a buffer reused by the thread.
-// `ranura` tells apart the lists that one rule holds at the same time. REQUIRES: at most kMaxEntradas.
-const std::vector<std::string_view>& entradas(std::string_view lista, int ranura) {
-    thread_local std::vector<std::string_view> buffers[3];
-    Utilitario::splitViews(lista, ',', buffers[ranura]);
-    return buffers[ranura];
+// The entries of a comma-separated list as views into `lista`. REQUIRES: at most kMaxEntradas.
+std::vector<std::string_view> entradas(std::string_view lista) {
+    std::vector<std::string_view> vistas;
+    Utilitario::splitViews(lista, ',', vistas);
+    return vistas;
 }
 
 // The full number of a day/month/year date: the year, month and day pieces joined as written and read
@@ -64,7 +63,7 @@ int ValidacionDataArchivoPlano::validaFechaEmisionMod(std::string_view fechaEmis
     if (!esTipoModificador(tipoCP)) return vacio ? 0 : 224;
     if (vacio) return 201;
     if (cantidadEntradas(fechaEmisionMod) > kMaxEntradas) return 202;
-    for (std::string_view fecha : entradas(fechaEmisionMod, 0)) {
+    for (std::string_view fecha : entradas(fechaEmisionMod)) {
         int codigo = validaFechaEmisionModUni(fecha, fechaEmision, PER_PERI_TRIBUTA);
         if (codigo > 0) return codigo;
     }
@@ -91,7 +90,7 @@ int ValidacionDataArchivoPlano::validaTipoCpMod(std::string_view tipoCpMod, std:
     size_t cantidad = cantidadEntradas(tipoCpMod);
     if (cantidad != cantidadEntradas(fechaEmisionMod)) return 202;
     if (cantidad > kMaxEntradas) return 202;
-    for (std::string_view tipo : entradas(tipoCpMod, 0)) {
+    for (std::string_view tipo : entradas(tipoCpMod)) {
         int codigo = validaTipoCpModUni(tipo, tipoCp);
         if (codigo > 0) return codigo;
     }
@@ -116,8 +115,8 @@ int ValidacionDataArchivoPlano::validaNumSerieMod(std::string_view numSerie, std
     size_t cantidad = cantidadEntradas(numSerie);
     if (cantidadEntradas(tipoCPMod) != cantidad) return 202;
     if (cantidad > kMaxEntradas) return 202;
-    const auto& tipos = entradas(tipoCPMod, 0);
-    const auto& series = entradas(numSerie, 1);
+    const auto& tipos = entradas(tipoCPMod);
+    const auto& series = entradas(numSerie);
     for (size_t i = 0; i < series.size(); ++i) {
         int codigo = validaNumSerieModUni(series[i], tipos[i], isIncluido);
         if (codigo > 0) return codigo;
@@ -144,9 +143,9 @@ int ValidacionDataArchivoPlano::validaNumCPMod(std::string_view numCP, std::stri
     if (cantidad > kMaxEntradas) return 202;
     // No emptiness test of its own: the list lengths decide (three empty fields pass).
     if (cantidadEntradas(tipoCPMod) != cantidad || cantidadEntradas(numSerieMod) != cantidad) return 202;
-    const auto& tipos = entradas(tipoCPMod, 0);
-    const auto& numeros = entradas(numCP, 1);
-    const auto& series = entradas(numSerieMod, 2);
+    const auto& tipos = entradas(tipoCPMod);
+    const auto& numeros = entradas(numCP);
+    const auto& series = entradas(numSerieMod);
     for (size_t i = 0; i < numeros.size(); ++i) {
         int codigo = validaNumCPModUni(numeros[i], tipos[i], series[i]);
         if (codigo > 0) return codigo;

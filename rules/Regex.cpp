@@ -3,29 +3,63 @@
 
 #include <pcre2.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 namespace quarn {
 
-namespace {
 // Match data and JIT stack are per thread, so one compiled pattern serves every thread without locks.
-struct ThreadMatchState {
+struct AmbitoCoincidencia::Estado {
     pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
     pcre2_jit_stack* stack = pcre2_jit_stack_create(32 * 1024, 1024 * 1024, nullptr);
     pcre2_match_context* context = pcre2_match_context_create(nullptr);
-    ThreadMatchState() {
+    // Keyed by the pattern text itself, so a cached pattern is the one a fresh compile would give.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Regex>, Hash, std::equal_to<>> compilados;
+
+    Estado() {
         if (context && stack) pcre2_jit_stack_assign(context, nullptr, stack);
     }
-    ~ThreadMatchState() {
+    ~Estado() {
         pcre2_match_context_free(context);
         pcre2_jit_stack_free(stack);
         pcre2_match_data_free(data);
     }
+    Estado(const Estado&) = delete;
+    Estado& operator=(const Estado&) = delete;
 };
 
-ThreadMatchState& threadState() {
-    thread_local ThreadMatchState state;
-    return state;
-}
+namespace {
+// The scope in force on this thread: a plain pointer, which needs no destructor at thread exit.
+thread_local AmbitoCoincidencia::Estado* estadoDelHilo = nullptr;
 }  // namespace
+
+AmbitoCoincidencia::AmbitoCoincidencia() : estado_(new Estado), anterior_(estadoDelHilo) {
+    estadoDelHilo = estado_;
+}
+
+AmbitoCoincidencia::~AmbitoCoincidencia() {
+    estadoDelHilo = anterior_;
+    delete estado_;
+}
+
+bool coincideCacheado(std::string_view patron, std::string_view texto) {
+    if (estadoDelHilo == nullptr) {
+        AmbitoCoincidencia ambito;
+        return coincideCacheado(patron, texto);
+    }
+    auto& compilados = estadoDelHilo->compilados;
+    auto it = compilados.find(patron);
+    if (it == compilados.end()) {
+        it = compilados.emplace(std::string(patron), std::make_unique<Regex>(patron)).first;
+    }
+    return it->second->matches(texto);
+}
 
 Regex::Regex(std::string_view pattern) : pattern_(pattern) {
     pcre2_compile_context* cc = pcre2_compile_context_create(nullptr);
@@ -51,7 +85,11 @@ Regex::Regex(Regex&& other) noexcept
 
 bool Regex::matches(std::string_view subject) const {
     if (code_ == nullptr) return false;
-    ThreadMatchState& st = threadState();
+    if (estadoDelHilo == nullptr) {
+        AmbitoCoincidencia ambito;
+        return matches(subject);
+    }
+    AmbitoCoincidencia::Estado& st = *estadoDelHilo;
     if (st.data == nullptr) return false;
     auto* s = reinterpret_cast<PCRE2_SPTR>(subject.data());
     // The JIT entry skips pcre2_match's option and subject checks, which cost more than the match

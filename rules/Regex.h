@@ -31,4 +31,26 @@ class Regex {
     bool jit_ = false;
 };
 
+// The per-thread scratch state of matching (match data, JIT stack, the compiled patterns of
+// coincideCacheado), owned by the code that runs the thread: a worker or a call declares one for its
+// duration, and matching on that thread reuses it. Not thread-local objects, whose destructors some
+// runtimes run after the thread's storage is gone. Without one, each match makes its own state.
+class AmbitoCoincidencia {
+  public:
+    AmbitoCoincidencia();
+    ~AmbitoCoincidencia();
+    AmbitoCoincidencia(const AmbitoCoincidencia&) = delete;
+    AmbitoCoincidencia& operator=(const AmbitoCoincidencia&) = delete;
+
+    struct Estado;
+
+  private:
+    Estado* estado_;
+    Estado* anterior_;
+};
+
+// True when the whole of `texto` matches `patron`, compiled once per AmbitoCoincidencia of the thread
+// (once per call without one).
+bool coincideCacheado(std::string_view patron, std::string_view texto);
+
 }  // namespace quarn

@@ -113,8 +113,5 @@ bool Utilitario::validarDecimales(int enteros, int decimales, std::string_view n
             return false;  // the empty pattern matches only the empty text, refused above
     }
     // The pattern depends only on its three inputs: compile each distinct one once per thread.
-    thread_local std::map<std::string, std::unique_ptr<quarn::Regex>> cache;
-    auto& re = cache[patron];
-    if (!re) re = std::make_unique<quarn::Regex>(patron);
-    return re->matches(numero);
+    return quarn::coincideCacheado(patron, numero);
 }

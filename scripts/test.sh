@@ -33,3 +33,18 @@ cmake --build "$tsan" -j "$jobs" --target appQuarnC valida_cli_test hilos_test i
 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
     ctest --test-dir "$tsan" --output-on-failure \
     -R '^(ValidaParametrico\.(DocePiezas|LineasDelDespachador|PiezaFaltante)|Hilo\.|TablaHilos\.|TablaHilosContencion\.|Despacho\.)'
+
+# Windows: cross-build the program, the DLL and the unit tests (scripts/build-windows.sh), run the unit
+# tests and the DLL's export check under wine, in a wine prefix of our own that is removed at the end.
+inicio_windows=$SECONDS
+export WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/quarn-wine.XXXXXX")"
+export WINEDEBUG=-all
+detener_wine() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+}
+trap detener_wine EXIT
+bash "$root/scripts/build-windows.sh" --tests -- -DQUARN_WERROR=ON
+wineboot --init >/dev/null 2>&1 || true
+ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs"
+echo "Windows stage: $((SECONDS - inicio_windows)) s"

@@ -4,13 +4,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 class TempDir {
   public:
     TempDir() {
+#ifdef _WIN32
+        // No mkdtemp here: random names, until one is a folder that did not exist.
+        std::random_device azar;
+        do {
+            path_ = std::filesystem::temp_directory_path() / ("quarn-" + std::to_string(azar()));
+        } while (!std::filesystem::create_directory(path_));
+#else
         std::string tmpl = (std::filesystem::temp_directory_path() / "quarn-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
+#endif
     }
     ~TempDir() {
         std::error_code ec;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/CNumeros.h"
 
@@ -75,3 +76,76 @@ TEST(CNumeros, FormatoFWritesLikePrintf) {
         EXPECT_EQ(formatoF(c.in), buf);
     }
 }
+
+TEST(CNumeros, ReadsHexInfinityNanAndSignedZero) {
+    EXPECT_EQ(cAtof("0x1p-2"), 0.25);
+    EXPECT_EQ(cAtof(" -0X.8"), -0.5);
+    EXPECT_EQ(cAtof("0x"), 0.0);
+    EXPECT_EQ(cAtof("0xg"), 0.0);
+    EXPECT_TRUE(std::isinf(cAtof("INF")) && cAtof("INF") > 0);
+    EXPECT_TRUE(std::isinf(cAtof("-infinity")) && cAtof("-infinity") < 0);
+    EXPECT_TRUE(std::isnan(cAtof("nan")));
+    EXPECT_TRUE(std::isnan(cAtof("+NaN(12)")));
+    EXPECT_TRUE(std::signbit(cAtof("-0")));
+    EXPECT_TRUE(std::signbit(cAtof("-0.0e5")));
+    EXPECT_FALSE(std::signbit(cAtof("-")));
+    EXPECT_FALSE(std::signbit(cAtof("-x")));
+    EXPECT_EQ(cAtof("1e-400"), 0.0);
+    EXPECT_EQ(cAtof("0.000001e-399"), 0.0);
+    EXPECT_EQ(cAtof("-1e999"), -HUGE_VAL);
+    EXPECT_EQ(cAtof("123456789e310"), HUGE_VAL);
+    EXPECT_EQ(cAtof("0x1p99999"), HUGE_VAL);
+    EXPECT_EQ(cAtof("0x1p-99999"), 0.0);
+    EXPECT_EQ(cAtof("4.9406564584124654e-324"), 4.9406564584124654e-324);
+}
+
+#ifndef _WIN32
+// On this platform the C runtime's own conversions are the reference: ours must agree on every form.
+TEST(CNumeros, AgreesWithTheCRuntime) {
+    const char* textos[] = {
+        "0",
+        "-0",
+        "+0.0",
+        " \t12.5e3x",
+        "1e",
+        "1e+",
+        ".e1",
+        "0x1.8p1",
+        "0X1P",
+        "-0x.1p-3",
+        "0x1g",
+        "inf",
+        "-Inf",
+        "infin",
+        "nanx",
+        "nan(",
+        "1e308",
+        "1.8e308",
+        "2e-308",
+        "3e-320",
+        "1e-330",
+        "99999999999999999999999",
+        "0.1000000000000000055511151231257827",
+        "00000.00001e5",
+        "2147483647.9",
+        "-2147483649",
+        "9223372036854775808",
+        "  +",
+        "-.",
+        "1,5",
+    };
+    for (const char* t : textos) {
+        double esperado = std::strtod(t, nullptr);
+        double leido = cAtof(t);
+        if (std::isnan(esperado)) {
+            EXPECT_TRUE(std::isnan(leido)) << t;
+        } else {
+            EXPECT_EQ(leido, esperado) << t;
+            EXPECT_EQ(std::signbit(leido), std::signbit(esperado)) << t;
+        }
+        long long entero = std::strtoll(t, nullptr, 10);
+        int acotado = entero > INT_MAX ? INT_MAX : entero < INT_MIN ? INT_MIN : static_cast<int>(entero);
+        EXPECT_EQ(cAtoi(t), acotado) << t;
+    }
+}
+#endif

@@ -44,7 +44,7 @@ uint64_t claveAleatoria(std::random_device& azar) {
 // as the bytes do.
 uint64_t palabraDesde(std::string_view t, size_t d) {
     unsigned char b[8] = {};
-    std::memcpy(b, t.data() + d, std::min<size_t>(8, t.size() - d));
+    if (t.size() > d) std::memcpy(b, t.data() + d, std::min<size_t>(8, t.size() - d));
     const uint64_t v = leer64(b);
     if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
     return v;

@@ -196,7 +196,9 @@ bool ConteoLineas::tomar(std::string_view linea) {
 template <class Veces>
 std::vector<LineaRepetida> ConteoLineas::seleccionar(Veces veces) const {
     size_t n = 0;
-    for (size_t k = 0; k < cuentas_.size(); ++k) if (veces(k) > 0) ++n;
+    for (size_t k = 0; k < cuentas_.size(); ++k) {
+        if (veces(k) > 0) ++n;
+    }
     std::vector<LineaRepetida> lineas;
     lineas.reserve(n);
     for (size_t k = 0; k < cuentas_.size(); ++k) {

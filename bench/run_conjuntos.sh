@@ -7,8 +7,9 @@
 # lines and a second file holding its first 90%, warms the page cache, then runs each tool and its
 # peer (`comm -23` or `comm -12` of the two files sorted by `sort`) in turn, RUNS times (default 5),
 # outputs removed beforehand. Reports the median wall time of each, the ratio of our median to the
-# peer's median, and the median peak resident memory (from /usr/bin/time when present; for the peer,
-# that of its largest process).
+# peer's median, and, from /usr/bin/time when present, the median CPU time (user + system, of all the
+# peer's processes) and peak resident memory (for the peer, that of its largest process). On a busy
+# machine the CPU times are the steadier comparison: the peer's threads take a larger share.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 rows="${1:-1000000}"
@@ -45,8 +46,9 @@ medir() {
     local t0 t1
     t0="$(date +%s%N)"
     if [ "$have_time" = 1 ]; then
-        /usr/bin/time -f "%M" -o "$work/mem" "$@" >/dev/null
-        tail -n 1 "$work/mem" >>"$work/$nombre.kb"
+        /usr/bin/time -f "%M %U %S" -o "$work/mem" "$@" >/dev/null
+        tail -n 1 "$work/mem" | awk '{ print $1 }' >>"$work/$nombre.kb"
+        tail -n 1 "$work/mem" | awk '{ printf "%d\n", ($2 + $3) * 1000 }' >>"$work/$nombre.cpu"
     else
         "$@" >/dev/null
     fi
@@ -66,11 +68,17 @@ for _ in $(seq "$runs"); do
     medir intersec "$app" intersec reg.txt menos.txt salida.txt T
 done
 
-printf '%-10s %10s %16s %10s %12s %14s\n' tool ms sort+comm_ms ratio peak_KB sort+comm_KB
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-") print "-"; else printf "%.2f", a / (b > 0 ? b : 1) }'
+}
+printf '%-10s %9s %13s %7s %10s %14s %7s %10s %13s\n' tool ms sort+comm_ms ratio cpu_ms sort+comm_cpu ratio \
+    peak_KB sort+comm_KB
 for tool in diff intersec; do
     ms="$(mediana "$work/$tool.ms")"
     peer="$(mediana "$work/sortcomm_$tool.ms")"
-    printf '%-10s %10s %16s %10s %12s %14s\n' "$tool" "$ms" "$peer" \
-        "$(awk -v a="$ms" -v b="$peer" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 1) }')" \
-        "$(mediana "$work/$tool.kb")" "$(mediana "$work/sortcomm_$tool.kb")"
+    cpu="$(mediana "$work/$tool.cpu")"
+    peercpu="$(mediana "$work/sortcomm_$tool.cpu")"
+    printf '%-10s %9s %13s %7s %10s %14s %7s %10s %13s\n' "$tool" "$ms" "$peer" "$(ratio "$ms" "$peer")" \
+        "$cpu" "$peercpu" "$(ratio "$cpu" "$peercpu")" "$(mediana "$work/$tool.kb")" \
+        "$(mediana "$work/sortcomm_$tool.kb")"
 done

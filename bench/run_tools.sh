@@ -85,3 +85,4 @@ best_of "rm -f reg.txt.enu" "$app" enum reg.txt
 report enum
 best_of "rm -f dif.txt" "$app" diff reg.txt menos.txt dif.txt
 report diff
+echo "diff and intersec against sort + comm, with peak memory: bench/run_conjuntos.sh"

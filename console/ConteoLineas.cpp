@@ -44,7 +44,7 @@ uint64_t claveAleatoria(std::random_device& azar) {
 // as the bytes do.
 uint64_t palabraDesde(std::string_view t, size_t d) {
     unsigned char b[8] = {};
-    std::memcpy(b, t.data() + d, std::min<size_t>(8, t.size() - d));
+    if (t.size() > d) std::memcpy(b, t.data() + d, std::min<size_t>(8, t.size() - d));
     const uint64_t v = leer64(b);
     if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
     return v;
@@ -196,7 +196,9 @@ bool ConteoLineas::tomar(std::string_view linea) {
 template <class Veces>
 std::vector<LineaRepetida> ConteoLineas::seleccionar(Veces veces) const {
     size_t n = 0;
-    for (size_t k = 0; k < cuentas_.size(); ++k) if (veces(k) > 0) ++n;
+    for (size_t k = 0; k < cuentas_.size(); ++k) {
+        if (veces(k) > 0) ++n;
+    }
     std::vector<LineaRepetida> lineas;
     lineas.reserve(n);
     for (size_t k = 0; k < cuentas_.size(); ++k) {

@@ -1,9 +1,6 @@
 #include "jni/TablasReglas.h"
 
-#include <functional>
 #include <initializer_list>
-#include <memory>
-#include <unordered_map>
 
 #include "rules/Catalogo.h"
 

@@ -3,8 +3,6 @@
 #include <bitset>
 #include <functional>
 #include <initializer_list>
-#include <memory>
-#include <unordered_map>
 
 #include "rules/Catalogo.h"
 

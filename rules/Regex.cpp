@@ -83,24 +83,37 @@ Regex::Regex(Regex&& other) noexcept
     other.code_ = nullptr;
 }
 
-bool Regex::matches(std::string_view subject) const {
-    if (code_ == nullptr) return false;
-    if (estadoDelHilo == nullptr) {
-        AmbitoCoincidencia ambito;
-        return matches(subject);
-    }
-    AmbitoCoincidencia::Estado& st = *estadoDelHilo;
-    if (st.data == nullptr) return false;
+namespace {
+// Runs `code` over the whole of `subject` with the given match data and context (null: JIT on the
+// machine stack); >= 0 when it matched.
+int ejecutar(const pcre2_code* code, bool jit, std::string_view subject, pcre2_match_data* data,
+             pcre2_match_context* context) {
     auto* s = reinterpret_cast<PCRE2_SPTR>(subject.data());
     // The JIT entry skips pcre2_match's option and subject checks, which cost more than the match
     // itself on the short fields of a row; the patterns are not UTF, so there is nothing to check.
-    int rc = jit_ ? pcre2_jit_match(code_, s, subject.size(), 0, 0, st.data, st.context)
-                  : pcre2_match(code_, s, subject.size(), 0, 0, st.data, st.context);
-    if (rc == PCRE2_ERROR_JIT_STACKLIMIT && jit_) {
+    int rc = jit ? pcre2_jit_match(code, s, subject.size(), 0, 0, data, context)
+                 : pcre2_match(code, s, subject.size(), 0, 0, data, context);
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT && jit) {
         // Deep backtracking on a huge subject: the interpreter keeps its frames on the heap.
-        rc = pcre2_match(code_, s, subject.size(), 0, PCRE2_NO_JIT, st.data, nullptr);
+        rc = pcre2_match(code, s, subject.size(), 0, PCRE2_NO_JIT, data, nullptr);
     }
-    return rc >= 0;
+    return rc;
+}
+}  // namespace
+
+bool Regex::matches(std::string_view subject) const {
+    if (code_ == nullptr) return false;
+    if (estadoDelHilo == nullptr) {
+        // No scope on this thread: match data for this match only, and no JIT stack of its own.
+        pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
+        if (data == nullptr) return false;
+        int rc = ejecutar(code_, jit_, subject, data, nullptr);
+        pcre2_match_data_free(data);
+        return rc >= 0;
+    }
+    AmbitoCoincidencia::Estado& st = *estadoDelHilo;
+    if (st.data == nullptr) return false;
+    return ejecutar(code_, jit_, subject, st.data, st.context) >= 0;
 }
 
 }  // namespace quarn

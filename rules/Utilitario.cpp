@@ -1,8 +1,5 @@
 #include "rules/Utilitario.h"
 
-#include <map>
-#include <memory>
-
 #include "platform/CNumeros.h"
 #include "rules/Regex.h"
 

@@ -83,6 +83,13 @@ TEST(CargarParametros, NewEngineHasEveryParameterEmpty) {
     EXPECT_EQ(ProgramQuarnMainAcceso::parametros(pm), Parametros(11));
 }
 
+// The status exit(-1) leaves: its low byte on Linux, all 32 bits on Windows.
+#ifdef _WIN32
+constexpr int kEstadoMenosUno = -1;
+#else
+constexpr int kEstadoMenosUno = 255;
+#endif
+
 TEST(CargarParametrosDeathTest, MissingFileEndsTheProcess) {
     TempDir dir;
     std::string ruta = dir.file("prop.properties");
@@ -92,8 +99,11 @@ TEST(CargarParametrosDeathTest, MissingFileEndsTheProcess) {
             ProgramQuarnMain pm(&log);
             pm.cargarParametros(ruta);
         },
-        ::testing::ExitedWithCode(255), "");
+        ::testing::ExitedWithCode(kEstadoMenosUno), "");
+#ifndef _WIN32
+    // On Windows the dying child is a fresh run of the test program, with a temporary folder of its own.
     EXPECT_EQ(textosLog(dir.read("log.txt")), std::vector<std::string>{"incia carga de parametros " + ruta});
+#endif
 }
 
 }  // namespace

@@ -109,6 +109,11 @@ TEST(TextReader, MissingFileIsReported) {
 TEST(TextReader, ReadErrorIsReported) {
     TempDir dir;
     TextReader r;
+#ifdef _WIN32
+    // A folder does not open for reading on Windows.
+    EXPECT_FALSE(r.open(dir.path().string()));
+    return;
+#endif
     // A folder opens for reading on Linux but every read fails.
     ASSERT_TRUE(r.open(dir.path().string()));
     std::string line;

@@ -115,9 +115,13 @@ TEST(NumeroSimple, RandomTextsReadAsTheCRuntime) {
             ++simples;
             ASSERT_TRUE(mismosBits(d, porStrtod(t))) << t;
         }
+#ifndef _WIN32
+        // The conversions reproduce the C runtime of glibc; the Windows runtime reads some malformed
+        // texts otherwise ("-+071" as -0), and our reader must not follow it there.
         ASSERT_TRUE(mismosBits(quarn::cAtof(t), porStrtod(t))) << t;
         const long long entero = std::strtoll(t.c_str(), nullptr, 10);
         ASSERT_EQ(quarn::cAtoi(t), static_cast<int>(std::clamp<long long>(entero, INT_MIN, INT_MAX))) << t;
+#endif
     }
     EXPECT_GT(simples, 1000);  // the plain forms were really exercised
 }

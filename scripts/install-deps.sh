@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the tests need; installs only what is missing.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsqlite3-dev sqlite3 libpcre2-dev libgtest-dev libbenchmark-dev)
+# The compilers and make, CMake, pkg-config (it finds PCRE2), the two libraries the code links, and
+# GoogleTest for the tests.
+packages=(build-essential cmake pkg-config libsqlite3-dev libpcre2-dev libgtest-dev)
 # A JDK is needed for the JNI library and its Java tests; use the one installed when there is one.
 if ! command -v javac >/dev/null 2>&1; then
     packages+=(default-jdk-headless)

@@ -9,30 +9,28 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs"
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
+# The tests labelled java run a JVM, which loads the instrumented library after its own start: their
+# CTest properties preload the runtime of the compiler that built it, and the JVM handles SIGSEGV itself
+# and keeps memory that leak detection would report.
 asan="$root/build-asan"
 cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DQUARN_WERROR=ON -DQUARN_SANITIZE=ON
 cmake --build "$asan" -j "$jobs"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ASAN_OPTIONS="detect_leaks=1" ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E '^jni_java'
-# A JVM loads the instrumented library after its own start, so the sanitizer runtimes are preloaded;
-# the JVM handles SIGSEGV itself and keeps memory that leak detection would report.
-LD_PRELOAD="$(gcc -print-file-name=libasan.so):$(gcc -print-file-name=libubsan.so)" \
-    ASAN_OPTIONS="detect_leaks=0:handle_segv=0:allow_user_segv_handler=1" \
-    ctest --test-dir "$asan" --output-on-failure -j "$jobs" -R '^jni_java'
+ASAN_OPTIONS="detect_leaks=1" ctest --test-dir "$asan" --output-on-failure --no-tests=error -j "$jobs" -LE java
+ctest --test-dir "$asan" --output-on-failure --no-tests=error -j "$jobs" -L java
 
-# ThreadSanitizer on the dispatcher: only the program and the end-to-end validation tests are built,
-# and only the runs with many pieces are repeated under it.
+# ThreadSanitizer on the dispatcher: only the executables of the tests labelled tsan (the program and
+# the runs with many pieces) are built, and only those tests run under it.
 tsan="$root/build-tsan"
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
-cmake --build "$tsan" -j "$jobs" --target appQuarnC valida_cli_test hilos_test invariantes_cli_test contencion_test
+cmake --build "$tsan" -j "$jobs" --target tests_tsan
 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-    ctest --test-dir "$tsan" --output-on-failure \
-    -R '^(ValidaParametrico\.(DocePiezas|LineasDelDespachador|PiezaFaltante)|Hilo\.|TablaHilos\.|TablaHilosContencion\.|Despacho\.)'
+    ctest --test-dir "$tsan" --output-on-failure --no-tests=error -L tsan
 
 # Windows: cross-build the program, the DLL and the unit tests (scripts/build-windows.sh), run the unit
 # tests and the DLL's export check under wine, in a wine prefix of our own that is removed at the end.

@@ -4,13 +4,9 @@
 // 100 MB line, NUL bytes, 0x1A, CR-only line ends, 5 million empty lines). Each run must end with the
 // finding or message its functionality gives, or a message and a non-zero status; never with status 0
 // and missing or truncated output.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "Proceso.h"
 #include "TempDir.h"
 #include "cli/DatosValidacion.h"
 #include "cli/Programa.h"
@@ -226,31 +223,17 @@ TEST_F(Fallos, LineaSinFinConMemoriaLimitada) {
          "ERROR: fallo la validacion de " + datos + "reg.enu1: std::bad_alloc\n"},
     };
     for (const Caso& c : casos) {
-        std::string programa = QUARN_APPQUARNC;
-        std::vector<char*> argv = {programa.data()};
-        std::vector<std::string> args = c.args;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const std::string err = raiz.file("err");
-        pid_t pid = fork();
-        if (pid == 0) {
-            rlimit limite{256UL << 20, 256UL << 20};
-            alarm(60);  // a tool that read on without end would otherwise hold the test forever
-            int o = open("/dev/null", O_WRONLY);
-            int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (setrlimit(RLIMIT_AS, &limite) != 0 || o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 ||
-                chdir(trabajo().c_str()) != 0)
-                _exit(127);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        ASSERT_GT(pid, 0);
-        int estado = 0;
-        ASSERT_EQ(waitpid(pid, &estado, 0), pid);
-        ASSERT_TRUE(WIFEXITED(estado)) << c.args[0] << ": the program was ended by a signal";
-        EXPECT_EQ(WEXITSTATUS(estado), 255) << c.args[0];
-        EXPECT_NE(TempDir::readBytes(err).find(c.mensaje), std::string::npos) << c.args[0] << "\n"
-                                                                              << TempDir::readBytes(err);
+        Lanzamiento l;
+        l.argv = {QUARN_APPQUARNC};
+        l.argv.insert(l.argv.end(), c.args.begin(), c.args.end());
+        l.carpeta = trabajo();
+        l.error = raiz.file("err");
+        l.limiteMemoria = 256UL << 20;
+        l.segundos = 60;  // a tool that read on without end would otherwise hold the test forever
+        const Salida s = ejecutarProceso(l);
+        ASSERT_NE(s.estado, -1) << c.args[0] << ": the program was ended by a signal";
+        EXPECT_EQ(s.estado, 255) << c.args[0];
+        EXPECT_NE(s.err.find(c.mensaje), std::string::npos) << c.args[0] << "\n" << s.err;
     }
 }
 
@@ -356,25 +339,6 @@ TEST_F(Fallos, LogLlenoDuranteLaCorrida) {
 
 // --- A piece deleted while the run is under way ------------------------------------------------------
 
-// Starts appQuarnC with `args` in `trabajo`, its output to `out` and `err`; returns its process id.
-pid_t lanzar(const fs::path& trabajo, const std::vector<std::string>& args, const std::string& out,
-             const std::string& err) {
-    std::vector<std::string> todos = {QUARN_APPQUARNC};
-    todos.insert(todos.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : todos) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(trabajo.c_str()) != 0) _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
 // Twelve pieces given as already cut; the last one is deleted once the first worker has started. The
 // last piece's worker starts only after seven others have ended, so it usually finds its piece gone:
 // it says so on standard output and its rows are missing from the joined files. When it had opened
@@ -389,16 +353,19 @@ TEST_F(Fallos, PiezaBorradaDuranteLaCorrida) {
         escribirDato("reg.enu" + std::to_string(p), pieza);
     }
     const std::string out = raiz.file("out"), err = raiz.file("err");
-    pid_t pid = lanzar(trabajo(), {"valida-parametrico", datos, "reg.enu", "2", "2", std::to_string(kPiezas)},
-                       out, err);
+    Lanzamiento l;
+    l.argv = {QUARN_APPQUARNC, "valida-parametrico", datos, "reg.enu", "2", "2", std::to_string(kPiezas)};
+    l.carpeta = trabajo();
+    l.salida = out;
+    l.error = err;
+    const pid_t pid = lanzarProceso(l);
     ASSERT_GT(pid, 0);
     for (int espera = 0; espera < 10000 && !fs::exists(datos + "reg.enu1.PAR"); ++espera)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     fs::remove(datos + "reg.enu" + std::to_string(kPiezas));
-    int estado = 0;
-    ASSERT_EQ(waitpid(pid, &estado, 0), pid);
-    ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), 0) << TempDir::readBytes(err);
+    const int estado = esperarProceso(pid);
+    ASSERT_NE(estado, -1);
+    EXPECT_EQ(estado, 0) << TempDir::readBytes(err);
 
     const std::string mensaje =
         "No se encontro el archivo plano " + datos + "reg.enu" + std::to_string(kPiezas) + "\n";

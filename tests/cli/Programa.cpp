@@ -1,9 +1,5 @@
 #include "Programa.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <ctime>
 #include <fstream>
 
@@ -25,31 +21,13 @@ void Cli::SetUp() {
 }
 
 Salida Cli::ejecutar(const std::vector<std::string>& args) const {
-    const std::string rutaOut = (raiz.path() / "stdout").string();
-    const std::string rutaErr = (raiz.path() / "stderr").string();
-    std::vector<std::string> todos = {QUARN_APPQUARNC};
-    todos.insert(todos.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : todos) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = fork();
-    if (pid == 0) {
-        int out = open(rutaOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(rutaErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(trabajo_.c_str()) != 0)
-            _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    Salida s;
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally";
-    s.estado = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    s.out = TempDir::readBytes(rutaOut);
-    s.err = TempDir::readBytes(rutaErr);
-    return s;
+    Lanzamiento l;
+    l.argv = {QUARN_APPQUARNC};
+    l.argv.insert(l.argv.end(), args.begin(), args.end());
+    l.carpeta = trabajo_;
+    l.salida = (raiz.path() / "stdout").string();
+    l.error = (raiz.path() / "stderr").string();
+    return ejecutarProceso(l);
 }
 
 std::string Cli::escribir(const std::string& nombre, const std::string& bytes) const {

@@ -8,14 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Proceso.h"
 #include "TempDir.h"
-
-// What one run of the program left on its standard streams and as its exit status (0..255).
-struct Salida {
-    std::string out;
-    std::string err;
-    int estado = -1;
-};
 
 // Fixture: `raiz` holds logs/ and the working folder x/y, where the program runs.
 class Cli : public ::testing::Test {

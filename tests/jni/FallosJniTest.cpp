@@ -3,10 +3,7 @@
 // library wrote, printed and reported. Outputs that cannot be written, a missing register, and hostile
 // registers (a 100 MB line, NUL bytes, 0x1A, CR-only line ends, 5 million empty lines); then generated
 // registers, whose every record must land once, whole, in the findings or the clean-records file.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Proceso.h"
 #include "TempDir.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
@@ -28,11 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kRuc = "20100066603";
-
-struct Resultado {
-    int estado = -1;
-    std::string out, err;
-};
 
 // The 33 fields of a clean invoice of the declarant, number `numero`.
 std::vector<std::string> limpio(const std::string& numero) {
@@ -94,37 +87,18 @@ class FallosJni : public ::testing::Test {
     void SetUp() override { carpeta = dir.file("datos") + "/", fs::create_directory(carpeta); }
 
     // Runs the Java host on `carpeta` + `archivo`.
-    Resultado validar(const std::string& archivo = "reg.txt") const {
-        const std::string rutaOut = dir.file("stdout"), rutaErr = dir.file("stderr");
+    Salida validar(const std::string& archivo = "reg.txt") const {
+        Lanzamiento l;
         // No performance-data file: a JVM would leave its folder in /tmp whatever TMPDIR says.
-        std::vector<std::string> todos = {
-            QUARN_JAVA, "-Xcheck:jni", "-XX:-UsePerfData", "-Djava.library.path=" QUARN_LIB_DIR,
-            "-cp",      QUARN_CLASES,  QUARN_HOST,         carpeta,
-            archivo};
-        std::vector<char*> argv;
-        for (auto& a : todos) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = fork();
-        if (pid == 0) {
-            int out = open(rutaOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int err = open(rutaErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
-            // A library built with AddressSanitizer needs its runtime preloaded into the JVM.
-            if (*QUARN_JAVA_PRELOAD != '\0') {
-                setenv("LD_PRELOAD", QUARN_JAVA_PRELOAD, 1);
-                setenv("ASAN_OPTIONS", QUARN_JAVA_ASAN_OPTIONS, 1);
-            }
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        Resultado r;
-        int estado = 0;
-        EXPECT_EQ(waitpid(pid, &estado, 0), pid);
-        EXPECT_TRUE(WIFEXITED(estado)) << "the JVM did not exit normally";
-        r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        r.out = TempDir::readBytes(rutaOut);
-        r.err = TempDir::readBytes(rutaErr);
-        return r;
+        l.argv = {QUARN_JAVA, "-Xcheck:jni", "-XX:-UsePerfData", "-Djava.library.path=" QUARN_LIB_DIR,
+                  "-cp",      QUARN_CLASES,  QUARN_HOST,         carpeta,
+                  archivo};
+        l.salida = dir.file("stdout");
+        l.error = dir.file("stderr");
+        // A library built with AddressSanitizer needs its runtime preloaded into the JVM.
+        if (*QUARN_JAVA_PRELOAD != '\0')
+            l.entorno = {{"LD_PRELOAD", QUARN_JAVA_PRELOAD}, {"ASAN_OPTIONS", QUARN_JAVA_ASAN_OPTIONS}};
+        return ejecutarProceso(l);
     }
 
     void escribir(const std::string& bytes, const std::string& archivo = "reg.txt") const {
@@ -159,7 +133,7 @@ TEST_F(FallosJni, SalidasNoEscribibles) {
     escribir(unir(limpio("1")) + "\n" + unir(limpio("2")) + "\n");
     if (fs::exists("/dev/full")) {
         fs::create_symlink("/dev/full", carpeta + "reg.txt.cor");
-        Resultado r = validar();
+        Salida r = validar();
         EXPECT_EQ(r.estado, 0);
         EXPECT_EQ(r.out, cuenta(2));
         EXPECT_NE(r.err.find("Error: validaArchivoParametrico: cannot write " + carpeta +
@@ -170,7 +144,7 @@ TEST_F(FallosJni, SalidasNoEscribibles) {
     }
     fs::remove(carpeta + "reg.txt.inc");
     fs::create_directory(carpeta + "reg.txt.inc");
-    Resultado r = validar();
+    Salida r = validar();
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Error: validaArchivoParametrico: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(carpeta + "reg.txt.inc"), std::string::npos) << r.err;
@@ -183,7 +157,7 @@ TEST_F(FallosJni, CarpetaSinPermisoDeEscritura) {
     escribir(unir(limpio("1")) + "\n");
     if (std::system(("chattr +i '" + carpeta + "' >/dev/null 2>&1").c_str()) != 0)
         GTEST_SKIP() << "chattr +i is not available here";
-    Resultado r = validar();
+    Salida r = validar();
     (void)std::system(("chattr -i '" + carpeta + "' >/dev/null 2>&1").c_str());
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Error: validaArchivoParametrico: cannot open " + carpeta +
@@ -195,7 +169,7 @@ TEST_F(FallosJni, CarpetaSinPermisoDeEscritura) {
 
 // A register that is missing: the line tools' message, both outputs created empty.
 TEST_F(FallosJni, RegistroAusente) {
-    Resultado r = validar();
+    Salida r = validar();
     EXPECT_EQ(r.out, "Error: No se encontr el archivo.\n");
     EXPECT_TRUE(fs::exists(carpeta + "reg.txt.inc") && leer("reg.txt.inc").empty());
     EXPECT_TRUE(fs::exists(carpeta + "reg.txt.cor") && leer("reg.txt.cor").empty());
@@ -207,7 +181,7 @@ TEST_F(FallosJni, LineaDeCienMegabytes) {
     std::vector<std::string> enorme = limpio("2");
     enorme.push_back(std::string(100 << 20, 'x'));
     escribir(unir(limpio("1")) + "\n" + unir(enorme) + "\n" + unir(limpio("3")) + "\n");
-    Resultado r = validar();
+    Salida r = validar();
     EXPECT_EQ(r.out, cuenta(3)) << r.err;
     const std::vector<std::string> inc = lineas("reg.txt.inc");
     ASSERT_EQ(inc.size(), 1u);
@@ -223,7 +197,7 @@ TEST_F(FallosJni, RegistroConBytesNul) {
     std::vector<std::string> libre = limpio("3");
     libre.push_back(std::string("a\0b", 3));
     escribir(unir(limpio("1")) + "\n" + unir(nombre) + "\n" + unir(libre) + "\n");
-    Resultado r = validar();
+    Salida r = validar();
     EXPECT_EQ(r.out, cuenta(3)) << r.err;
     const std::vector<std::string> cor = lineas("reg.txt.cor");
     const std::vector<std::string> inc = filasConHallazgo();
@@ -322,7 +296,7 @@ TEST_F(FallosJni, CadaRegistroUnaVez) {
             registro += registros.back() + (azar() % 10 ? "\n" : "\r\n");
         }
         escribir(registro);
-        Resultado r = validar();
+        Salida r = validar();
         ASSERT_EQ(r.out, cuenta(static_cast<long long>(registros.size()))) << r.err;
         const std::vector<std::string> inc = lineas("reg.txt.inc");
         const std::vector<std::string> cor = lineas("reg.txt.cor");

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 
+#include "jni/ReglasDocModificado.h"
+#include "jni/ReglasIdentificacion.h"
+#include "jni/ReglasMoneda.h"
 #include "jni/ReglasTabla.h"
 #include "jni/TablasReglas.h"
 #include "jni/UtilitariosJni.h"
@@ -16,50 +20,114 @@ class JniTablas : public ::testing::Test {
     void SetUp() override { asignarParametros(); }
 };
 
-std::vector<std::string> codigosComprobante() {
-    std::vector<std::string> codigos = split(LISTA_COMPROBANTES, ',');
-    codigos.pop_back();  // the piece after the final ","
-    return codigos;
+// The 41 document types the library knows.
+const std::set<std::string> kTiposConocidos = {
+    "00", "01", "03", "04", "05", "06", "07", "08", "11", "12", "13", "14", "15", "16",
+    "17", "18", "19", "21", "23", "24", "27", "28", "29", "30", "32", "34", "35", "36",
+    "37", "42", "43", "44", "45", "48", "49", "55", "56", "64", "87", "88", "89"};
+
+// The two-digit text of `i` (0..99).
+std::string dosCifras(int i) {
+    return {char('0' + i / 10), char('0' + i % 10)};
 }
 
 }  // namespace
 
-TEST_F(JniTablas, ListsAndConstants) {
-    EXPECT_EQ(
-        LISTA_COMPROBANTES,
-        "00,01,03,04,05,06,07,08,11,12,13,14,15,16,18,21,24,27,28,30,32,34,35,36,37,42,43,44,45,48,49,55,56,"
-        "87,88,89,17,19,23,29,64,");
-    EXPECT_EQ(codigosComprobante().size(), 41u);
-    EXPECT_EQ(LIST_COD_TIPO_DOC, "0,1,4,6,7,A,B,C,D,E,F");
-    EXPECT_EQ(LISTA_COD_MONEDAS.size(), 1099u);
-    std::vector<std::string> monedas = split(LISTA_COD_MONEDAS, ',');
-    EXPECT_EQ(monedas.size(), 275u);
-    EXPECT_EQ(std::set<std::string>(monedas.begin(), monedas.end()).size(), 179u);
-    EXPECT_EQ(monedas.front(), "AFN");
-    EXPECT_EQ(monedas.back(), "XAG");
-    EXPECT_EQ(TIPO_DOC_RECIBO_SERVICIO_PUBLICO, "14");
-    EXPECT_EQ(COD_CP_LIQUIDACION_COMPRAS, "04");
-    EXPECT_EQ(TIPO_DOC_IDENT_OTROS, "0");
-    EXPECT_EQ(TIPO_DOC_IDENT_RUC, "6");
-    EXPECT_EQ(COD_NOTA_CREDITO, "07");
-    EXPECT_EQ(COD_RECIBO_HONORARIOS, "02");
-    EXPECT_EQ((std::vector<int>{NUM_POSNEG, NUM_NEGATIVO, NUM_POSITIVO}), (std::vector<int>{1, 2, 3}));
+// The document types the library knows, as the type rule reads them.
+TEST_F(JniTablas, KnownDocumentTypes) {
+    for (int i = 0; i < FILAS_TABLA; ++i)
+        EXPECT_EQ(validaTipoComprobante(dosCifras(i)), kTiposConocidos.count(dosCifras(i)) ? 0 : 211) << i;
 }
 
-TEST_F(JniTablas, RowsExactlyForTheListedTypes) {
-    std::vector<std::string> codigos = codigosComprobante();
-    for (int i = 0; i < FILAS_TABLA; ++i) {
-        char tipo[3] = {char('0' + i / 10), char('0' + i % 10), '\0'};
-        bool listado = std::find(codigos.begin(), codigos.end(), tipo) != codigos.end();
-        EXPECT_EQ(split(LISTA_COMPROBANTES_SERIE[i], ';').size(), listado ? 5u : 1u) << tipo;
-        EXPECT_EQ(split(LISTA_COMPROBANTES_NUMCP[i], ';').size(), listado ? 4u : 1u) << tipo;
-        bool identidad = i == 0 || i == 1 || i == 4 || i == 6 || i == 7 || (i >= 10 && i <= 15);
-        EXPECT_EQ(LISTA_DOC_IDENTIDAD[i].empty(), !identidad) << i;
+// The identity-document types: "0", "1", "4", "6", "7" and "A" to "F"; "0" ("others") is refused
+// where the customer is optional (type "00").
+TEST_F(JniTablas, IdentityDocumentTypes) {
+    for (char c = '!'; c <= '~'; ++c) {
+        if (c == ',') continue;  // found in the list text between two codes
+        const char tipo[2] = {c, '\0'};
+        const bool conocido = std::string_view("01467ABCDEF").find(c) != std::string_view::npos;
+        EXPECT_EQ(validaTipoDocIdentidad(tipo, "01", "", "0", "0", ""), conocido ? 0 : 203) << tipo;
     }
-    EXPECT_EQ(LISTA_COMPROBANTES_SERIE[1], "true;4;true;^[0-9]{4}$;^[0-9]{4}$|E001|^F[A-Z0-9]{3}$");
-    EXPECT_EQ(LISTA_COMPROBANTES_NUMCP[89], "true;7;false;(?!0{1,7})[0-9]{1,7}$");
-    EXPECT_EQ(LISTA_DOC_IDENTIDAD[6], "11;true;true;true");
-    EXPECT_EQ(LISTA_DOC_IDENTIDAD[10], "15;true;true;false");
+    EXPECT_EQ(validaTipoDocIdentidad("0", "00", "", "0", "0", ""), 203);
+    EXPECT_EQ(validaTipoDocIdentidad("6", "00", "", "0", "0", ""), 0);
+}
+
+// The currency codes: 179 distinct three-letter codes, from AFN to XAG.
+TEST_F(JniTablas, CurrencyCodes) {
+    int aceptadas = 0;
+    std::string moneda = "AAA";
+    for (moneda[0] = 'A'; moneda[0] <= 'Z'; ++moneda[0])
+        for (moneda[1] = 'A'; moneda[1] <= 'Z'; ++moneda[1])
+            for (moneda[2] = 'A'; moneda[2] <= 'Z'; ++moneda[2]) aceptadas += validaMoneda(moneda) == 0;
+    EXPECT_EQ(aceptadas, 179);
+    for (const char* m : {"AFN", "EUR", "USD", "PEN", "XAG"}) EXPECT_EQ(validaMoneda(m), 0) << m;
+    for (const char* m : {"ABC", "usd", "PE N"}) EXPECT_NE(validaMoneda(m), 0) << m;
+}
+
+// The document-type codes the rules single out, by what they change.
+TEST_F(JniTablas, SingledOutTypes) {
+    // A public-service receipt ("14") needs its due date.
+    EXPECT_EQ(validaFechaVencimiento("", "202303", "14"), 201);
+    EXPECT_EQ(validaFechaVencimiento("", "202303", "01"), 0);
+    // A purchase settlement ("04") takes eight digits only with the electronic series E001.
+    EXPECT_EQ(validaNumCP("12345678", "E001", "04"), 0);
+    EXPECT_EQ(validaNumCP("12345678", "0001", "04"), 216);
+    EXPECT_EQ(validaNumCP("12345678", "0001", "01"), 0);
+    // A credit note ("07") cannot modify a fee receipt ("02"); a debit note ("08") can.
+    EXPECT_EQ(validaTipoCpMod("02", "07"), 228);
+    EXPECT_EQ(validaTipoCpMod("02", "08"), 0);
+    EXPECT_EQ(validaTipoCpMod("09", "08"), 201);
+    // A tax number ("6") must pass its check digit.
+    EXPECT_EQ(validaNumDocIdentidad("20100066603", "6", "01"), 0);
+    EXPECT_EQ(validaNumDocIdentidad("20100066604", "6", "01"), 203);
+}
+
+// The sign modes of the amount format: either sign, negative only, positive only.
+TEST_F(JniTablas, SignModes) {
+    struct {
+        int modo;
+        bool negativo, positivo;
+    } cases[] = {{NUM_POSNEG, true, true}, {NUM_NEGATIVO, true, false}, {NUM_POSITIVO, false, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(validarDecimales(12, 2, "-1.50", c.modo), c.negativo) << c.modo;
+        EXPECT_EQ(validarDecimales(12, 2, "1.50", c.modo), c.positivo) << c.modo;
+    }
+}
+
+// Every listed type has a series and a number row, no other type has one; each identity-document type
+// has a row. A value longer than any row allows tells a row from none.
+TEST_F(JniTablas, RowsExactlyForTheListedTypes) {
+    const std::string largo(30, '1');
+    for (int i = 0; i < FILAS_TABLA; ++i) {
+        const std::string tipo = dosCifras(i);
+        const bool listado = kTiposConocidos.count(tipo) == 1;
+        EXPECT_EQ(aplicarReglaSerie(largo, tipo, {212, 213}), listado ? 212 : 0) << tipo;
+        EXPECT_EQ(aplicarReglaNumero(largo, "", tipo, {215, 216}), listado ? 215 : 0) << tipo;
+    }
+    for (const char* tipo : {"0", "1", "4", "6", "7", "A", "B", "C", "D", "E", "F"})
+        EXPECT_EQ(validaNumDocIdentidad(largo.c_str(), tipo, "01"), 202) << tipo;
+    // The rows of type 01's series, type 89's number and two identity types, by what they accept.
+    struct {
+        const char* serie;
+        int codigo;
+    } serie01[] = {{"", 201},   {"001", 212}, {"00001", 212}, {"0001", 0},
+                   {"E001", 0}, {"F0A1", 0},  {"B001", 213}};
+    for (const auto& c : serie01) EXPECT_EQ(validaNumSerie(c.serie, "01"), c.codigo) << c.serie;
+    struct {
+        const char* numero;
+        int codigo;
+    } numero89[] = {{"", 201}, {"1", 0}, {"1234567", 0}, {"12345678", 215}, {"0000001", 216}, {"12a", 216}};
+    for (const auto& c : numero89) EXPECT_EQ(validaNumCP(c.numero, "0001", "89"), c.codigo) << c.numero;
+    struct {
+        const char* numero;
+        const char* tipo;
+        int codigo;
+    } identidad[] = {
+        {"20100066603", "6", 0},     {"2010006660", "6", 202},     {"201000666031", "6", 202},
+        {"123456789012345", "A", 0}, {"12345678901234", "A", 202}, {"ABCDEFGHIJKLMNO", "A", 203},
+    };
+    for (const auto& c : identidad)
+        EXPECT_EQ(validaNumDocIdentidad(c.numero, c.tipo, "01"), c.codigo) << c.tipo << " " << c.numero;
     // Assigning again changes nothing.
     std::string antes = LISTA_COMPROBANTES_SERIE[55] + LISTA_COMPROBANTES_NUMCP[4] + LISTA_DOC_IDENTIDAD[0];
     asignarParametros();

@@ -20,62 +20,86 @@ bool todasVacias() {
 // Taken during static initialisation, before any test of this process can call asignarParametros.
 const bool kVaciasAlArrancar = todasVacias();
 
-// The series and number rules of every known document type.
+// What the series and number rows of every known document type do to values. A series is tried with
+// probes of its row's length class: the probes each mode accepts are listed (the rest give 213).
 struct FilaEsperada {
     const char* tipo;
-    bool incluido;
-    const char* serieObligatorio;
-    int serieLongitud;
-    const char* serieFija;
-    const char* regexIncluido;
-    const char* regexNoIncluido;
-    int numLongitud;
-    const char* numFija;
+    bool incluido;               // accepted as a type of the proposal itself
+    bool serieObligatoria;       // an empty series gives 201 (else 0)
+    size_t serieLongitud;        // a longer series gives 212
+    bool serieFija;              // a shorter series gives 212 as well
+    const char* aceptaIncluido;  // probes accepted when the register is the proposal
+    const char* aceptaNoIncluido;
+    size_t numLongitud;  // a longer number gives 215
+    bool numFija;        // a shorter number gives 215 as well
 };
 
+// Probes for the series: four characters, or one for the rows of one-character series.
+constexpr const char* kSondas[] = {"0001", "0000", "F001", "B001", "S001", "L001", "E001", "EB01", "FFFF"};
+constexpr const char* kSondasUna[] = {"1", "2", "3", "4", "5", "6", "A"};
+constexpr const char* kTodas = "0001 0000 F001 B001 S001 L001 E001 EB01 FFFF";
+constexpr const char* kCifras = "0001 0000";
+
 const FilaEsperada kFilas[] = {
-    {"00", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"01", true, "true", 4, "true", "NUMERICO4", "FACT1", 8, "false"},
-    {"03", true, "true", 4, "true", "NUMERICO4", "FACT2", 8, "false"},
-    {"04", true, "true", 4, "true", "FACT3", "FACT3", 8, "false"},
-    {"05", true, "true", 1, "true", "FACT5", "FACT5", 11, "false"},
-    {"06", true, "true", 4, "true", "FACT7", "FACT7", 8, "false"},
-    {"07", true, "true", 4, "true", "NUMERICO4", "FACT8", 8, "false"},
-    {"08", true, "true", 4, "true", "NUMERICO4", "FACT8", 8, "false"},
-    {"11", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 15, "true"},
-    {"12", true, "true", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"13", true, "false", 20, "false", "FACT10", "ALFANUMERICO20", 20, "false"},
-    {"14", true, "false", 20, "false", "FACT11", "ALFANUMERICO20", 20, "false"},
-    {"15", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"16", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"17", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"18", true, "false", 20, "false", "FACT12", "ALFANUMERICO20", 20, "false"},
-    {"19", false, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"21", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"23", false, "true", 4, "false", "FACT13", "FACT13", 7, "false"},
-    {"24", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"27", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"28", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"29", false, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"30", true, "false", 20, "false", "FACT10", "ALFANUMERICO20", 20, "false"},
-    {"32", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"34", true, "true", 4, "true", "NUMERICO4", "FACT15", 7, "false"},
-    {"35", true, "true", 4, "true", "NUMERICO4", "FACT15", 7, "false"},
-    {"36", true, "true", 4, "true", "NUMERICO4", "FACT16", 8, "false"},
-    {"37", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"42", true, "false", 20, "false", "FACT10", "ALFANUMERICO20", 20, "false"},
-    {"43", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"44", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"45", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"48", true, "true", 4, "true", "FACT7", "FACT7", 7, "false"},
-    {"49", true, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"55", true, "true", 1, "true", "FACT17", "FACT17", 11, "false"},
-    {"56", true, "true", 4, "true", "FACT7", "FACT7", 11, "false"},
-    {"64", false, "false", 20, "false", "ALFANUMERICO20", "ALFANUMERICO20", 20, "false"},
-    {"87", true, "false", 20, "false", "FACT18", "ALFANUMERICO20", 20, "false"},
-    {"88", true, "false", 20, "false", "FACT18", "ALFANUMERICO20", 20, "false"},
-    {"89", true, "true", 4, "true", "FACT7", "FACT7", 7, "false"},
+    {"00", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"01", true, true, 4, true, kCifras, "0001 0000 F001 E001 FFFF", 8, false},
+    {"03", true, true, 4, true, kCifras, "0001 0000 B001 EB01", 8, false},
+    {"04", true, true, 4, true, "0001 0000 L001 E001", "0001 0000 L001 E001", 8, false},
+    {"05", true, true, 1, true, "1 2 3 4 5", "1 2 3 4 5", 11, false},
+    {"06", true, true, 4, true, "0001", "0001", 8, false},
+    {"07", true, true, 4, true, kCifras, "0001 0000 F001 B001 S001 E001 EB01 FFFF", 8, false},
+    {"08", true, true, 4, true, kCifras, "0001 0000 F001 B001 S001 E001 EB01 FFFF", 8, false},
+    {"11", true, false, 20, false, kTodas, kTodas, 15, true},
+    {"12", true, true, 20, false, kTodas, kTodas, 20, false},
+    {"13", true, false, 20, false, "0001 0000 B001 S001 L001 E001 EB01", kTodas, 20, false},
+    {"14", true, false, 20, false, "0001 0000 F001 B001 L001 E001 EB01 FFFF", kTodas, 20, false},
+    {"15", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"16", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"17", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"18", true, false, 20, false, "0001 0000 F001 S001 L001 E001 EB01 FFFF", kTodas, 20, false},
+    {"19", false, false, 20, false, kTodas, kTodas, 20, false},
+    {"21", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"23", false, true, 4, false, "E001 EB01", "E001 EB01", 7, false},
+    {"24", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"27", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"28", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"29", false, false, 20, false, kTodas, kTodas, 20, false},
+    {"30", true, false, 20, false, "0001 0000 B001 S001 L001 E001 EB01", kTodas, 20, false},
+    {"32", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"34", true, true, 4, true, kCifras, "0001 0000 F001 FFFF", 7, false},
+    {"35", true, true, 4, true, kCifras, "0001 0000 F001 FFFF", 7, false},
+    {"36", true, true, 4, true, kCifras, "0001 0000 S001", 8, false},
+    {"37", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"42", true, false, 20, false, "0001 0000 B001 S001 L001 E001 EB01", kTodas, 20, false},
+    {"43", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"44", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"45", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"48", true, true, 4, true, "0001", "0001", 7, false},
+    {"49", true, false, 20, false, kTodas, kTodas, 20, false},
+    {"55", true, true, 1, true, "1 2 5", "1 2 5", 11, false},
+    {"56", true, true, 4, true, "0001", "0001", 11, false},
+    {"64", false, false, 20, false, kTodas, kTodas, 20, false},
+    {"87", true, false, 20, false, "0001 0000 L001 E001 EB01", kTodas, 20, false},
+    {"88", true, false, 20, false, "0001 0000 L001 E001 EB01", kTodas, 20, false},
+    {"89", true, true, 4, true, "0001", "0001", 7, false},
 };
+
+// The probes that the series row of `tipo` accepts, space-separated.
+std::string seriesAceptadas(const ValidacionDataArchivoPlano& v, const char* tipo, bool incluido,
+                            bool unaCifra) {
+    std::string aceptadas;
+    const int esCompro = 0;
+    auto probar = [&](const char* sonda) {
+        if (v.validaNumSerie(sonda, tipo, incluido, &esCompro) == 0)
+            aceptadas += (aceptadas.empty() ? "" : " ") + std::string(sonda);
+    };
+    if (unaCifra) {
+        for (const char* sonda : kSondasUna) probar(sonda);
+    } else {
+        for (const char* sonda : kSondas) probar(sonda);
+    }
+    return aceptadas;
+}
 
 class TablasReglas : public testing::Test {
   protected:
@@ -89,50 +113,85 @@ TEST(TablasReglasAntes, VaciasHastaAsignarParametros) {
 }
 
 TEST_F(TablasReglas, FilasDeComprobantes) {
-    Utilitario u;
-    int llenas = 0;
+    const ValidacionDataArchivoPlano v;
+    const int esCompro = 0;
     for (const auto& f : kFilas) {
         SCOPED_TRACE(f.tipo);
-        const std::string& serie = quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, f.tipo);
-        EXPECT_EQ(serie, std::string(f.serieObligatorio) + ";" + std::to_string(f.serieLongitud) + ";" +
-                             f.serieFija + ";" + f.regexIncluido + ";" + f.regexNoIncluido);
-        std::vector<std::string> numero = u.split(quarn::reglaDeTipo(LISTA_COMPROBANTES_NUMCP, f.tipo), ';');
-        ASSERT_EQ(numero.size(), 4u);
-        EXPECT_EQ(numero[0], "true");
-        EXPECT_EQ(numero[1], std::to_string(f.numLongitud));
-        EXPECT_EQ(numero[2], f.numFija);
-        EXPECT_FALSE(numero[3].empty());
-        EXPECT_NE(quarn::posicionEnLista(LISTA_COMPROBANTES, f.tipo), -1);
-        EXPECT_EQ(quarn::posicionEnLista(LISTA_PARA_INCLUIDO, f.tipo) != -1, f.incluido);
-        EXPECT_NE(quarn::patronPorNombre(f.regexIncluido), nullptr);
-        EXPECT_NE(quarn::patronPorNombre(f.regexNoIncluido), nullptr);
-        ++llenas;
+        int posicion = -1;
+        EXPECT_EQ(v.validaTipoComprobante(f.tipo, false, &posicion), 0);
+        EXPECT_EQ(v.validaTipoComprobante(f.tipo, true, &posicion), f.incluido ? 0 : 211);
+
+        EXPECT_EQ(v.validaNumSerie("", f.tipo, false, &esCompro), f.serieObligatoria ? 201 : 0);
+        EXPECT_EQ(v.validaNumSerie(std::string(f.serieLongitud + 1, '1'), f.tipo, false, &esCompro), 212);
+        if (f.serieLongitud > 1) {
+            const bool corta =
+                v.validaNumSerie(std::string(f.serieLongitud - 1, '1'), f.tipo, false, &esCompro) == 212;
+            EXPECT_EQ(corta, f.serieFija);
+        }
+        EXPECT_EQ(seriesAceptadas(v, f.tipo, true, f.serieLongitud == 1), f.aceptaIncluido);
+        EXPECT_EQ(seriesAceptadas(v, f.tipo, false, f.serieLongitud == 1), f.aceptaNoIncluido);
+        EXPECT_EQ(v.validaNumSerie("-", f.tipo, false, &esCompro), f.serieLongitud == 1 ? 213
+                                                                   : f.serieFija        ? 212
+                                                                                        : 213);
+
+        // The number: always required, digits only (for 04 with an electronic series, without a
+        // leading zero).
+        EXPECT_EQ(v.validaNumCP("", "E001", f.tipo, false), 201);
+        EXPECT_EQ(v.validaNumCP(std::string(f.numLongitud, '1'), "E001", f.tipo, false), 0);
+        EXPECT_EQ(v.validaNumCP(std::string(f.numLongitud + 1, '1'), "E001", f.tipo, false), 215);
+        EXPECT_EQ(v.validaNumCP(std::string(f.numLongitud - 1, '1'), "E001", f.tipo, false),
+                  f.numFija ? 215 : 0);
+        EXPECT_EQ(v.validaNumCP(std::string(f.numLongitud - 1, '1') + "A", "E001", f.tipo, false), 216);
     }
-    // No other row is filled: the 41 types above are the whole of LISTA_COMPROBANTES.
-    int noVacias = 0;
-    for (size_t i = 0; i < 100; ++i) {
-        noVacias += !LISTA_COMPROBANTES_SERIE[i].empty();
-        EXPECT_EQ(LISTA_COMPROBANTES_SERIE[i].empty(), LISTA_COMPROBANTES_NUMCP[i].empty()) << i;
-    }
-    EXPECT_EQ(noVacias, llenas);
-    EXPECT_EQ(llenas, 41);
-    EXPECT_TRUE(LISTA_COMPROBANTES_SERIE[2].empty());
-    EXPECT_TRUE(LISTA_COMPROBANTES_NUMCP[2].empty());
 }
 
+// No other type has rows: it is unknown to the type rule, and any series or number passes its rows.
+TEST_F(TablasReglas, SinFilasLosDemasTipos) {
+    const ValidacionDataArchivoPlano v;
+    const int esCompro = 0;
+    for (int i = 0; i < 100; ++i) {
+        const std::string tipo{char('0' + i / 10), char('0' + i % 10)};
+        bool conocido = false;
+        for (const auto& f : kFilas) conocido = conocido || tipo == f.tipo;
+        if (conocido) continue;
+        SCOPED_TRACE(tipo);
+        int posicion = 0;
+        EXPECT_EQ(v.validaTipoComprobante(tipo, false, &posicion), 211);
+        EXPECT_EQ(v.validaNumSerie(std::string(30, '-'), tipo, false, &esCompro), 0);
+        EXPECT_EQ(v.validaNumCP(std::string(30, '-'), "E001", tipo, false), 0);
+    }
+}
+
+// The identity-number row of each identity-document type: its length (exact or at most) and, for an
+// exact length, digits only; other types have no row and any number passes.
 TEST_F(TablasReglas, FilasDeIdentidad) {
     struct {
-        size_t fila;
-        const char* regla;
+        const char* tipo;
+        size_t longitud;
+        bool fija;
     } cases[] = {
-        {0, "15;false;false;false"},  {1, "8;true;true;false"},     {4, "12;false;false;false"},
-        {6, "11;true;true;true"},     {7, "12;false;false;false"},  {10, "15;true;true;false"},
-        {11, "15;false;false;false"}, {12, "15;false;false;false"}, {13, "15;false;false;false"},
-        {14, "15;false;false;false"}, {15, "15;false;false;false"},
+        {"0", 15, false}, {"1", 8, true},   {"4", 12, false}, {"7", 12, false}, {"A", 15, true},
+        {"B", 15, false}, {"C", 15, false}, {"D", 15, false}, {"E", 15, false}, {"F", 15, false},
     };
-    TablaReglas esperada;
-    for (const auto& c : cases) esperada[c.fila] = c.regla;
-    for (size_t i = 0; i < 100; ++i) EXPECT_EQ(LISTA_DOC_IDENTIDAD[i], esperada[i]) << i;
+    const ValidacionDataArchivoPlano v;
+    const int requerido = ValidacionDataArchivoPlano::kClienteRequerido;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(v.validaNumDocIdentidad("", c.tipo, requerido), 201);
+        EXPECT_EQ(v.validaNumDocIdentidad(std::string(c.longitud, '1'), c.tipo, requerido), 0);
+        EXPECT_EQ(v.validaNumDocIdentidad(std::string(c.longitud + 1, '1'), c.tipo, requerido), 202);
+        EXPECT_EQ(v.validaNumDocIdentidad(std::string(c.longitud - 1, '1'), c.tipo, requerido),
+                  c.fija ? 202 : 0);
+        EXPECT_EQ(v.validaNumDocIdentidad(std::string(c.longitud, 'A'), c.tipo, requerido), c.fija ? 203 : 0);
+        EXPECT_EQ(v.validaNumDocIdentidad(std::string(c.longitud, '-'), c.tipo, requerido), 203);
+    }
+    // The tax number: eleven digits that pass the check digit.
+    EXPECT_EQ(v.validaNumDocIdentidad("20100066603", "6", requerido), 0);
+    EXPECT_EQ(v.validaNumDocIdentidad("20100066604", "6", requerido), 238);
+    EXPECT_EQ(v.validaNumDocIdentidad("2010006660", "6", requerido), 202);
+    EXPECT_EQ(v.validaNumDocIdentidad("2010006660A", "6", requerido), 203);
+    for (const char* sinFila : {"2", "3", "5", "8", "9", "G", "a"})
+        EXPECT_EQ(v.validaNumDocIdentidad(std::string(30, '-'), sinFila, requerido), 0) << sinFila;
 }
 
 TEST_F(TablasReglas, AsignarDeNuevoNoCambiaNada) {

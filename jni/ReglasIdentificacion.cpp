@@ -10,7 +10,7 @@
 #include "rules/CodigoTipoDoc.h"
 #include "rules/Utilitario.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 
@@ -89,7 +89,7 @@ int validaNumCP(const char* numCP, std::string_view numSerie, std::string_view t
 }
 
 int validaNroFinal(const char* nroFinal, std::string_view tipoCP, std::string_view mtoTotalCpTxt) {
-    const float total = leerMonto(mtoTotalCpTxt);
+    const float total = leerMontoConSigno(mtoTotalCpTxt);
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (enLista("00;03;12;13;87", tipoCP)) {
         if (vacio(nroFinal)) return tipoCP == "03" && total >= 700 ? 201 : 0;
@@ -105,7 +105,8 @@ int validaTipoDocIdentidad(const char* tipoDocIdentidad, std::string_view tipoCP
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     const bool opcional =
         enLista("00;05;06;07;08;11;12;13;14;15;16;18;19;23;28;30;34;35;36;37;55;56;64;87;88", tipoCP) ||
-        leerMonto(valFacExpString) > 0 || (enLista("03;12", tipoCP) && leerMonto(valTotalCPString) < 700) ||
+        leerMontoConSigno(valFacExpString) > 0 ||
+        (enLista("03;12", tipoCP) && leerMontoConSigno(valTotalCPString) < 700) ||
         !Utilitario::trimView(nroFinal).empty();
     if (vacio(tipoDocIdentidad)) return opcional ? 0 : 201;
     if (std::strlen(tipoDocIdentidad) != 1) return 202;
@@ -142,4 +143,4 @@ int validaRazonSocialCliente(const char* razonSocial, const char* tipoDocIdentid
     return 0;
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

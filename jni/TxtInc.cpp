@@ -5,7 +5,7 @@
 #include "console/ConjuntosLineas.h"
 #include "jni/TablasReglas.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 // Decimal text of an int, independent of the locale.
@@ -41,4 +41,4 @@ void agregaTxtInc(std::string& out, std::string_view NUM_RUC, std::string_view P
     out.append(valorMontoInc).append(1, '|').append(codClase).append("|1|5");
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

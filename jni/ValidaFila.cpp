@@ -10,7 +10,7 @@
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 
@@ -133,4 +133,4 @@ bool agregaValidaFila(const std::vector<std::string>& fila, int numFila, const s
     return h.ninguno();
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -11,7 +11,7 @@
 #include "jni/ValidaFuncional.h"
 #include "platform/TextFile.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 
@@ -102,4 +102,4 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
     cierraSalida(cor);
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

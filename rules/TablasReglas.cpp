@@ -74,10 +74,10 @@ constexpr FilaIdentidad kFilasIdentidad[] = {
 }  // namespace
 
 void ValidacionDataArchivoPlano::asignarParametros() {
-    for (const auto& f : kFilasIdentidad) LISTA_DOC_IDENTIDAD[f.fila] = f.regla;
+    for (const auto& f : kFilasIdentidad) quarn::LISTA_DOC_IDENTIDAD[f.fila] = f.regla;
     for (const auto& f : kFilasComprobante) {
-        LISTA_COMPROBANTES_SERIE[f.tipo] = f.serie;
-        LISTA_COMPROBANTES_NUMCP[f.tipo] = f.numero;
+        quarn::LISTA_COMPROBANTES_SERIE[f.tipo] = f.serie;
+        quarn::LISTA_COMPROBANTES_NUMCP[f.tipo] = f.numero;
     }
 }
 
@@ -96,11 +96,11 @@ bool ValidacionDataArchivoPlano::validarDecimales(int /*enteros*/, int /*decimal
     // The forms of POSNEG_NUMBER, NEG_NUMBER, POS_NUMBER and NUMBER_TC, recognised without a match.
     using quarn::SignoForma;
     switch (tipoNumerico) {
-        case NUM_POSNEG:
+        case quarn::NUM_POSNEG:
             return quarn::tieneFormaNumero(numero, SignoForma::Opcional, 12, 2);
-        case NUM_NEGATIVO:
+        case quarn::NUM_NEGATIVO:
             return quarn::tieneFormaNumero(numero, SignoForma::Obligatorio, 12, 2);
-        case NUM_POSITIVO:
+        case quarn::NUM_POSITIVO:
             return quarn::tieneFormaNumero(numero, SignoForma::Sin, 12, 2);
         case 4:
             return quarn::tieneFormaNumero(numero, SignoForma::Sin, 1, 3);

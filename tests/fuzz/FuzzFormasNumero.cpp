@@ -14,6 +14,8 @@
 #include "rules/FormaNumero.h"
 #include "rules/VentanasLista.h"
 
+using namespace quarn;
+
 namespace {
 
 using quarn::SignoForma;

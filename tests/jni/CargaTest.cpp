@@ -2,7 +2,7 @@
 
 #include "jni/TablasReglas.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 TEST(JniCarga, TablesEmptyAndNoTicket) {
     for (int i = 0; i < FILAS_TABLA; ++i) {

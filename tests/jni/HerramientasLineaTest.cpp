@@ -8,7 +8,7 @@
 #include "jni/SalidaEstandar.h"
 #include "jni/TablasReglas.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 

@@ -5,7 +5,7 @@
 #include "jni/ReglasIdentificacion.h"
 #include "jni/TablasReglas.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "jni/TablasReglas.h"
 #include "jni/UtilitariosJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "jni/TablasReglas.h"
 #include "jni/UtilitariosJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 
@@ -30,20 +30,21 @@ TEST_F(JniTablas, ListsAndConstants) {
         "00,01,03,04,05,06,07,08,11,12,13,14,15,16,18,21,24,27,28,30,32,34,35,36,37,42,43,44,45,48,49,55,56,"
         "87,88,89,17,19,23,29,64,");
     EXPECT_EQ(codigosComprobante().size(), 41u);
-    EXPECT_EQ(LIST_COD_TIPO_DOC, "0,1,4,6,7,A,B,C,D,E,F");
-    EXPECT_EQ(LISTA_COD_MONEDAS.size(), 1099u);
-    std::vector<std::string> monedas = split(LISTA_COD_MONEDAS, ',');
+    EXPECT_EQ(quarn::LIST_COD_TIPO_DOC, "0,1,4,6,7,A,B,C,D,E,F");
+    EXPECT_EQ(quarn::LISTA_COD_MONEDAS.size(), 1099u);
+    std::vector<std::string> monedas = split(quarn::LISTA_COD_MONEDAS, ',');
     EXPECT_EQ(monedas.size(), 275u);
     EXPECT_EQ(std::set<std::string>(monedas.begin(), monedas.end()).size(), 179u);
     EXPECT_EQ(monedas.front(), "AFN");
     EXPECT_EQ(monedas.back(), "XAG");
-    EXPECT_EQ(TIPO_DOC_RECIBO_SERVICIO_PUBLICO, "14");
-    EXPECT_EQ(COD_CP_LIQUIDACION_COMPRAS, "04");
+    EXPECT_EQ(quarn::TIPO_DOC_RECIBO_SERVICIO_PUBLICO, "14");
+    EXPECT_EQ(quarn::COD_CP_LIQUIDACION_COMPRAS, "04");
     EXPECT_EQ(TIPO_DOC_IDENT_OTROS, "0");
-    EXPECT_EQ(TIPO_DOC_IDENT_RUC, "6");
-    EXPECT_EQ(COD_NOTA_CREDITO, "07");
-    EXPECT_EQ(COD_RECIBO_HONORARIOS, "02");
-    EXPECT_EQ((std::vector<int>{NUM_POSNEG, NUM_NEGATIVO, NUM_POSITIVO}), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(quarn::TIPO_DOC_IDENT_RUC, "6");
+    EXPECT_EQ(quarn::COD_NOTA_CREDITO, "07");
+    EXPECT_EQ(quarn::COD_RECIBO_HONORARIOS, "02");
+    EXPECT_EQ((std::vector<int>{quarn::NUM_POSNEG, quarn::NUM_NEGATIVO, quarn::NUM_POSITIVO}),
+              (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(JniTablas, RowsExactlyForTheListedTypes) {
@@ -72,21 +73,21 @@ TEST_F(JniTablas, ConstantPatternsMatchWholeTexts) {
         const char* valor;
         bool acepta;
     } cases[] = {
-        {REGEX_PERIODO_YYYYMM, "202301", true},
-        {REGEX_PERIODO_YYYYMM, "20231", true},
-        {REGEX_PERIODO_YYYYMM, "202312", true},
-        {REGEX_PERIODO_YYYYMM, "202313", false},
-        {REGEX_PERIODO_YYYYMM, "202300", false},
-        {REGEX_PERIODO_YYYYMM, "x202301", false},
-        {REGEX_PERIODO_YYYYMM, "202301\n", false},
-        {REGEX_TIPO_CP, "01", true},
-        {REGEX_TIPO_CP, "1", false},
-        {REGEX_TIPO_CP, "011", false},
-        {REGEX_ALFANUMERICO, "", true},
-        {REGEX_ALFANUMERICO, "aZ09", true},
-        {REGEX_ALFANUMERICO, "a-1", false},
-        {REGEX_NUMERICO, "0123", true},
-        {REGEX_NUMERICO, "12a", false},
+        {quarn::REGEX_PERIODO_YYYYMM, "202301", true},
+        {quarn::REGEX_PERIODO_YYYYMM, "20231", true},
+        {quarn::REGEX_PERIODO_YYYYMM, "202312", true},
+        {quarn::REGEX_PERIODO_YYYYMM, "202313", false},
+        {quarn::REGEX_PERIODO_YYYYMM, "202300", false},
+        {quarn::REGEX_PERIODO_YYYYMM, "x202301", false},
+        {quarn::REGEX_PERIODO_YYYYMM, "202301\n", false},
+        {quarn::REGEX_TIPO_CP, "01", true},
+        {quarn::REGEX_TIPO_CP, "1", false},
+        {quarn::REGEX_TIPO_CP, "011", false},
+        {quarn::REGEX_ALFANUMERICO, "", true},
+        {quarn::REGEX_ALFANUMERICO, "aZ09", true},
+        {quarn::REGEX_ALFANUMERICO, "a-1", false},
+        {quarn::REGEX_NUMERICO, "0123", true},
+        {quarn::REGEX_NUMERICO, "12a", false},
         {REGEX_SOLO_LETRAS, "abcXYZ", true},
         {REGEX_SOLO_LETRAS, "abc1", false},
     };
@@ -108,7 +109,7 @@ TEST_F(JniTablas, RowPatterns) {
         {"07", "S001", true}, {"07", "L001", false},
     };
     for (const auto& c : series) {
-        std::vector<std::string> columnas = split(filaDeTipo(LISTA_COMPROBANTES_SERIE, c.tipo), ';');
+        std::vector<std::string> columnas = split(quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, c.tipo), ';');
         EXPECT_EQ(coincidePatron(columnas[4], c.valor), c.acepta) << c.tipo << " " << c.valor;
     }
     std::string patron04 = split(LISTA_COMPROBANTES_NUMCP[4], ';')[3];
@@ -123,11 +124,11 @@ TEST_F(JniTablas, RowPatterns) {
 }
 
 TEST_F(JniTablas, RowOfTypeReadAsAtoi) {
-    EXPECT_EQ(&filaDeTipo(LISTA_COMPROBANTES_SERIE, "07"), &LISTA_COMPROBANTES_SERIE[7]);
-    EXPECT_EQ(&filaDeTipo(LISTA_COMPROBANTES_SERIE, "7x"), &LISTA_COMPROBANTES_SERIE[7]);
-    EXPECT_EQ(&filaDeTipo(LISTA_COMPROBANTES_SERIE, ""), &LISTA_COMPROBANTES_SERIE[0]);
-    EXPECT_EQ(filaDeTipo(LISTA_COMPROBANTES_SERIE, "100"), "");
-    EXPECT_EQ(filaDeTipo(LISTA_COMPROBANTES_SERIE, "-1"), "");
+    EXPECT_EQ(&quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, "07"), &LISTA_COMPROBANTES_SERIE[7]);
+    EXPECT_EQ(&quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, "7x"), &LISTA_COMPROBANTES_SERIE[7]);
+    EXPECT_EQ(&quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, ""), &LISTA_COMPROBANTES_SERIE[0]);
+    EXPECT_EQ(quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, "100"), "");
+    EXPECT_EQ(quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, "-1"), "");
 }
 
 TEST(JniEnLista, SubstringMembership) {

@@ -4,7 +4,7 @@
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 // Puts the ticket back as the library had it, whatever a test set.

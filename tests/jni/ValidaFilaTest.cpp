@@ -4,7 +4,7 @@
 #include "jni/UtilitariosJni.h"
 #include "jni/ValidaFila.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 

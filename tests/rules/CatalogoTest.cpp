@@ -7,6 +7,8 @@
 #include "rules/ReglasPrivadas.h"
 #include "rules/Utilitario.h"
 
+using namespace quarn;
+
 namespace {
 
 const ValidacionDataArchivoPlano v;

@@ -8,6 +8,8 @@
 #include "rules/FormaNumero.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+using namespace quarn;
+
 namespace {
 
 using quarn::SignoForma;

@@ -5,7 +5,7 @@
 #include "console/ConjuntosLineas.h"
 #include "console/ListaArchivo.h"
 #include "jni/SalidaEstandar.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/TextFile.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "jni/ReglasTabla.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 #include "rules/CodigoTipoDoc.h"

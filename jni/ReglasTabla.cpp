@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "rules/Catalogo.h"
 
 namespace quarn::jni {

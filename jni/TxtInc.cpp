@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "console/ConjuntosLineas.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 
 namespace quarn::jni {
 

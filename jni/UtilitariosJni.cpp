@@ -4,7 +4,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "platform/CNumeros.h"
 #include "rules/Catalogo.h"
 #include "rules/DigitoVerificador.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "jni/SalidaEstandar.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 #include "jni/ValidaFuncional.h"
 #include "platform/TextFile.h"
 

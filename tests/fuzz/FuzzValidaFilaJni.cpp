@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "FuzzApoyo.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "FuzzApoyo.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 #include "jni/ValidaFuncional.h"
 #include "jni/ValidacionArchivo.h"
 #include "platform/TextFile.h"

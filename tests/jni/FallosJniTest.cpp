@@ -20,7 +20,7 @@
 #include "TempDir.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 #include "jni/ValidaFuncional.h"
 
 namespace fs = std::filesystem;

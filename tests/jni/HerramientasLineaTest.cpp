@@ -6,7 +6,7 @@
 #include "TempDir.h"
 #include "jni/HerramientasLinea.h"
 #include "jni/SalidaEstandar.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 
 using namespace quarn::jni;
 using testing::internal::CaptureStdout;

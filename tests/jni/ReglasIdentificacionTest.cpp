@@ -3,7 +3,7 @@
 #include <string>
 
 #include "jni/ReglasIdentificacion.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 
 using namespace quarn::jni;
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "jni/ReglasTabla.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 
 using namespace quarn::jni;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
 

@@ -1,8 +1,8 @@
-#include "jni/ReglasMonto.h"
+#include "jni/ReglasMontoJni.h"
 
 #include <string_view>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 #include "rules/TiposComprobante.h"

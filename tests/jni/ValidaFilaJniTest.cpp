@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 
 using namespace quarn::jni;
 

@@ -1,12 +1,12 @@
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 
 #include <string_view>
 
-#include "jni/ReglasDocModificado.h"
+#include "jni/ReglasDocModificadoJni.h"
 #include "jni/ReglasIdentificacion.h"
-#include "jni/ReglasMoneda.h"
-#include "jni/ReglasMonto.h"
-#include "jni/TablasReglas.h"
+#include "jni/ReglasMonedaJni.h"
+#include "jni/ReglasMontoJni.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
 

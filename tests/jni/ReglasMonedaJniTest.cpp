@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "jni/ReglasMoneda.h"
-#include "jni/TablasReglas.h"
+#include "jni/ReglasMonedaJni.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 
 using namespace quarn::jni;

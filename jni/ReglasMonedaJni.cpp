@@ -1,8 +1,8 @@
-#include "jni/ReglasMoneda.h"
+#include "jni/ReglasMonedaJni.h"
 
 #include <string_view>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"

@@ -1,10 +1,10 @@
-#include "jni/ReglasDocModificado.h"
+#include "jni/ReglasDocModificadoJni.h"
 
 #include <string_view>
 
 #include "jni/NumerosFecha.h"
 #include "jni/ReglasTabla.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 #include "rules/TiposComprobante.h"

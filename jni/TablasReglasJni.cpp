@@ -1,4 +1,4 @@
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 
 #include <functional>
 #include <initializer_list>

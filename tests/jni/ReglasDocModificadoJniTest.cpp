@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "jni/ReglasDocModificado.h"
-#include "jni/TablasReglas.h"
+#include "jni/ReglasDocModificadoJni.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 
 using namespace quarn::jni;

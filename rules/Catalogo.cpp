@@ -16,12 +16,6 @@ const Regex REGEX_NOMBRE_RAZONSOCIAL{R"(^[\s\S]*$)"};
 const Regex REGEX_NUMERICO{R"(^[0-9]*$)"};
 const Regex REGEX_TODOS{R"(^[^|\/]{0,200}$)"};
 
-const Regex POSNEG_NUMBER{R"(-?\d{1,12}([\.]\d{1,2})?)"};
-const Regex NEG_NUMBER{R"(-\d{1,12}([\.]\d{1,2})?)"};
-const Regex POS_NUMBER{R"(\d{1,12}([\.]\d{1,2})?)"};
-const Regex NUMBER_TC{R"(\d{1}([\.]\d{1,3})?)"};
-const Regex REGEX_DECIMAL{R"(^-?[0-9]+(\.[0-9]+)?$)"};
-
 TablaReglas LISTA_COMPROBANTES_SERIE;
 TablaReglas LISTA_COMPROBANTES_NUMCP;
 TablaReglas LISTA_DOC_IDENTIDAD;
@@ -68,6 +62,11 @@ const Regex* patronPorNombre(std::string_view nombre) {
         if (p.nombre == nombre) return &p.patron;
     }
     return nullptr;
+}
+
+bool coincidePatronNombrado(std::string_view valor, std::string_view nombre) {
+    const Regex* patron = patronPorNombre(nombre);
+    return patron != nullptr && patron->matches(valor);
 }
 
 namespace {

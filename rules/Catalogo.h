@@ -25,11 +25,10 @@ extern const Regex REGEX_TODOS;               // at most 200 characters, none of
 
 // --- Number formats ---
 
-extern const Regex POSNEG_NUMBER;  // optional "-", 1..12 digits, optionally "." and 1..2 digits
-extern const Regex NEG_NUMBER;     // the same with "-" required
-extern const Regex POS_NUMBER;     // the same without any sign
-extern const Regex NUMBER_TC;      // one digit, optionally "." and 1..3 digits (exchange rates)
-extern const Regex REGEX_DECIMAL;  // optional "-", digits, optionally "." and digits
+// POSNEG_NUMBER, NEG_NUMBER, POS_NUMBER (optional, required or no "-", 1..12 digits, optionally "."
+// and 1..2 digits), NUMBER_TC (one digit, optionally "." and 1..3 digits) and REGEX_DECIMAL (optional
+// "-", digits, optionally "." and digits) are recognised by a scan (rules/FormaNumero.h); their
+// patterns are compiled only where the tests compare the two.
 
 // Numeric-format selectors: the `tipoNumerico` values of validarDecimales (4 selects NUMBER_TC).
 inline constexpr int NUM_POSNEG = 1;
@@ -86,6 +85,10 @@ extern TablaReglas LISTA_DOC_IDENTIDAD;
 // The pattern of the lookup catalogue named `nombre` (ALFANUMERICO20, NUMERICO4/7/8, FACT1..FACT18),
 // or nullptr when no pattern has that exact name.
 const Regex* patronPorNombre(std::string_view nombre);
+
+// Whole-text match of `valor` against the catalogue pattern named `nombre`; false when no pattern has
+// that name.
+bool coincidePatronNombrado(std::string_view valor, std::string_view nombre);
 
 // Substring membership: the position of `codigo` inside `lista`, or -1 when absent. Exact for codes as
 // wide as the list's items; a shorter or malformed code may be found inside or across items, and an

@@ -119,15 +119,14 @@ int validaNumDocIdentidad(const char* numDocIdentidad, const char* tipoDocIdenti
                           std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (vacio(tipoDocIdentidad)) return vacio(numDocIdentidad) ? 0 : 202;
-    const int indice = quarn::codigoTipoDoc(tipoDocIdentidad);
-    if (indice < 0) return 0;
-    std::vector<std::string_view> columnas;
-    splitVistas(LISTA_DOC_IDENTIDAD[indice], ';', columnas);
-    if (columnas.size() < 3) return 0;  // an unassigned row: nothing to check against
+    const std::string* fila = quarn::filaIdentidad(LISTA_DOC_IDENTIDAD, tipoDocIdentidad);
+    if (fila == nullptr) return 0;
+    const std::optional<quarn::ReglaIdentidad> regla = quarn::reglaIdentidad(*fila);
+    if (!regla) return 0;  // an unassigned row: nothing to check against
     if (vacio(numDocIdentidad)) return 201;
-    const long long longitud = quarn::cAtoi(columnas[0]);
+    const long long longitud = regla->longitud;
     const auto largo = static_cast<long long>(std::strlen(numDocIdentidad));
-    const bool fija = columnas[2] == "true";
+    const bool fija = regla->longitudFija;
     if (fija ? largo != longitud : largo > longitud) return 202;
     if (!(fija ? esNumerico(numDocIdentidad) : esAlfanumerico(numDocIdentidad))) return 203;
     if (tipoDocIdentidad == TIPO_DOC_IDENT_RUC && !esDocumentoValido(numDocIdentidad)) return 203;

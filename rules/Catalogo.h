@@ -120,6 +120,18 @@ struct ColumnasRegla {
 };
 ColumnasRegla columnasRegla(std::string_view fila);
 
+// The identity-number rule of one LISTA_DOC_IDENTIDAD row: its length (first column, read as atoi)
+// and whether that length is fixed (third column "true"). Read in place, without splitting the row.
+struct ReglaIdentidad {
+    long long longitud;
+    bool longitudFija;
+};
+// The rule of `fila`, or nullopt for a row of fewer than three columns (a row left unfilled).
+std::optional<ReglaIdentidad> reglaIdentidad(std::string_view fila);
+// The row of LISTA_DOC_IDENTIDAD-shaped `tabla` for the identity-document type `codigo`
+// (codigoTipoDoc), or nullptr when the code has no row.
+const std::string* filaIdentidad(const TablaReglas& tabla, std::string_view codigo);
+
 // The mandatory and length tests that series and number rows share, on `valor` as received. Returns
 // the decided result (0 for an empty value the row allows, 201 for an empty mandatory one,
 // `codigoLongitud` for a wrong length) or nullopt when the value's format remains to be tested.

@@ -88,16 +88,15 @@ int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIde
     if (cliente == kClienteOpcional) return !numeroVacio && numDocIdentidad.size() > 15 ? 202 : 0;
 
     if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return numeroVacio ? 0 : 202;
-    int fila = getCodigoTipoDoc(tipoDocIdentidad);
-    if (fila < 0) return 0;
-    std::vector<std::string_view> regla;
-    Utilitario::splitViews(quarn::LISTA_DOC_IDENTIDAD[fila], ';', regla);
+    const std::string* fila = quarn::filaIdentidad(quarn::LISTA_DOC_IDENTIDAD, tipoDocIdentidad);
+    if (fila == nullptr) return 0;
+    const std::optional<quarn::ReglaIdentidad> regla = quarn::reglaIdentidad(*fila);
     // A row left empty (the tables were not filled) has no rule to apply.
-    if (regla.size() < 3) return 0;
+    if (!regla) return 0;
     if (numeroVacio) return 201;
 
-    auto longitud = static_cast<size_t>(std::max(0, quarn::cAtoi(regla[0])));
-    bool longitudFija = regla[2] == "true";
+    auto longitud = static_cast<size_t>(std::max(0LL, regla->longitud));
+    bool longitudFija = regla->longitudFija;
     if (longitudFija ? numDocIdentidad.size() != longitud : numDocIdentidad.size() > longitud) return 202;
     const quarn::Regex& formato = longitudFija ? quarn::REGEX_NUMERICO : quarn::REGEX_ALFANUMERICO;
     if (!formato.matches(numDocIdentidad)) return 203;

@@ -8,7 +8,7 @@
 namespace {
 
 struct FilaComprobante {
-    int tipo;
+    size_t tipo;
     const char* serie;
     const char* numero;
 };
@@ -60,7 +60,7 @@ constexpr FilaComprobante kFilasComprobante[] = {
 };
 
 struct FilaIdentidad {
-    int fila;
+    size_t fila;
     const char* regla;
 };
 

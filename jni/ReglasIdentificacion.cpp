@@ -119,9 +119,10 @@ int validaNumDocIdentidad(const char* numDocIdentidad, const char* tipoDocIdenti
                           std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (vacio(tipoDocIdentidad)) return vacio(numDocIdentidad) ? 0 : 202;
-    const std::string* fila = quarn::filaIdentidad(LISTA_DOC_IDENTIDAD, tipoDocIdentidad);
-    if (fila == nullptr) return 0;
-    const std::optional<quarn::ReglaIdentidad> regla = quarn::reglaIdentidad(*fila);
+    const int fila = quarn::codigoTipoDoc(tipoDocIdentidad);
+    if (fila < 0) return 0;
+    const std::optional<quarn::ReglaIdentidad> regla =
+        quarn::reglaIdentidad(LISTA_DOC_IDENTIDAD[static_cast<size_t>(fila)]);
     if (!regla) return 0;  // an unassigned row: nothing to check against
     if (vacio(numDocIdentidad)) return 201;
     const long long longitud = regla->longitud;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/CNumeros.h"
-#include "rules/CodigoTipoDoc.h"
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
 
@@ -122,11 +121,6 @@ std::optional<ReglaIdentidad> reglaIdentidad(std::string_view fila) {
     if (std::count(fila.begin(), fila.end(), ';') < 2) return std::nullopt;
     // In an identity row the first column is the length and the third the fixed-length flag.
     return ReglaIdentidad{cAtoi(columnas.obligatorio), columnas.longitudFija == "true"};
-}
-
-const std::string* filaIdentidad(const TablaReglas& tabla, std::string_view codigo) {
-    const int fila = codigoTipoDoc(codigo);
-    return fila < 0 ? nullptr : &tabla[static_cast<size_t>(fila)];
 }
 
 std::optional<int> validaObligatorioLongitud(const ColumnasRegla& regla, std::string_view valor,

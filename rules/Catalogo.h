@@ -128,9 +128,6 @@ struct ReglaIdentidad {
 };
 // The rule of `fila`, or nullopt for a row of fewer than three columns (a row left unfilled).
 std::optional<ReglaIdentidad> reglaIdentidad(std::string_view fila);
-// The row of LISTA_DOC_IDENTIDAD-shaped `tabla` for the identity-document type `codigo`
-// (codigoTipoDoc), or nullptr when the code has no row.
-const std::string* filaIdentidad(const TablaReglas& tabla, std::string_view codigo);
 
 // The mandatory and length tests that series and number rows share, on `valor` as received. Returns
 // the decided result (0 for an empty value the row allows, 201 for an empty mandatory one,

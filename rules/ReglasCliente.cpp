@@ -88,9 +88,10 @@ int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIde
     if (cliente == kClienteOpcional) return !numeroVacio && numDocIdentidad.size() > 15 ? 202 : 0;
 
     if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return numeroVacio ? 0 : 202;
-    const std::string* fila = quarn::filaIdentidad(quarn::LISTA_DOC_IDENTIDAD, tipoDocIdentidad);
-    if (fila == nullptr) return 0;
-    const std::optional<quarn::ReglaIdentidad> regla = quarn::reglaIdentidad(*fila);
+    const int fila = getCodigoTipoDoc(tipoDocIdentidad);
+    if (fila < 0) return 0;
+    const std::optional<quarn::ReglaIdentidad> regla =
+        quarn::reglaIdentidad(quarn::LISTA_DOC_IDENTIDAD[static_cast<size_t>(fila)]);
     // A row left empty (the tables were not filled) has no rule to apply.
     if (!regla) return 0;
     if (numeroVacio) return 201;

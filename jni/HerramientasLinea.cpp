@@ -5,11 +5,11 @@
 #include "console/ConjuntosLineas.h"
 #include "console/ListaArchivo.h"
 #include "jni/SalidaEstandar.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/TextFile.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 
@@ -225,4 +225,4 @@ void compararArchivos(const std::string& s1, const std::string& s2, const std::s
     iguales.cerrar();
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Cuts rutaCarpeta + archivo into parts base + ".1", ".2" ... of cantCorte lines each (the last one
 // may hold fewer, or none), copying every line with its line end, empty lines included. Returns the
@@ -43,4 +43,4 @@ std::string lineaComparacionCorta(std::string_view linea, long long numero);
 void compararArchivos(const std::string& s1, const std::string& s2, const std::string& s3,
                       const std::string& s4);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

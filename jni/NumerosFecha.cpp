@@ -4,7 +4,7 @@
 
 #include "platform/CNumeros.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 int numeroDia(std::string_view fecha) {
     // Joining the "-"-pieces is dropping every "-".
@@ -23,4 +23,4 @@ int numeroDia(std::string_view fecha) {
     return quarn::cAtoi(unidas);
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

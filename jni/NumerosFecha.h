@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // The day number of a YYYY-MM-DD date: its "-"-pieces joined as texts and read as atoi reads them
 // ("2023-03-15" gives 20230315); a later date written the same way gives a larger number.
 int numeroDia(std::string_view fecha);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

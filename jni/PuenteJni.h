@@ -11,7 +11,7 @@
 #include "jni/SalidaEstandar.h"
 #include "rules/Regex.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // A Java string argument's modified UTF-8 bytes, taken with GetStringUTFChars and handed back with
 // ReleaseStringUTFChars when the object is destroyed. ok() is false for a null reference, or when the
@@ -74,4 +74,4 @@ void protegido(std::string_view metodo, F cuerpo) noexcept {
     });
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "jni/ReglasTabla.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 #include "rules/CodigoTipoDoc.h"
 #include "rules/Utilitario.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 
@@ -89,7 +89,7 @@ int validaNumCP(const char* numCP, std::string_view numSerie, std::string_view t
 }
 
 int validaNroFinal(const char* nroFinal, std::string_view tipoCP, std::string_view mtoTotalCpTxt) {
-    const float total = leerMonto(mtoTotalCpTxt);
+    const float total = leerMontoConSigno(mtoTotalCpTxt);
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (enLista("00;03;12;13;87", tipoCP)) {
         if (vacio(nroFinal)) return tipoCP == "03" && total >= 700 ? 201 : 0;
@@ -105,7 +105,8 @@ int validaTipoDocIdentidad(const char* tipoDocIdentidad, std::string_view tipoCP
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     const bool opcional =
         enLista("00;05;06;07;08;11;12;13;14;15;16;18;19;23;28;30;34;35;36;37;55;56;64;87;88", tipoCP) ||
-        leerMonto(valFacExpString) > 0 || (enLista("03;12", tipoCP) && leerMonto(valTotalCPString) < 700) ||
+        leerMontoConSigno(valFacExpString) > 0 ||
+        (enLista("03;12", tipoCP) && leerMontoConSigno(valTotalCPString) < 700) ||
         !Utilitario::trimView(nroFinal).empty();
     if (vacio(tipoDocIdentidad)) return opcional ? 0 : 201;
     if (std::strlen(tipoDocIdentidad) != 1) return 202;
@@ -118,15 +119,15 @@ int validaNumDocIdentidad(const char* numDocIdentidad, const char* tipoDocIdenti
                           std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (vacio(tipoDocIdentidad)) return vacio(numDocIdentidad) ? 0 : 202;
-    const int indice = quarn::codigoTipoDoc(tipoDocIdentidad);
-    if (indice < 0) return 0;
-    std::vector<std::string_view> columnas;
-    splitVistas(LISTA_DOC_IDENTIDAD[indice], ';', columnas);
-    if (columnas.size() < 3) return 0;  // an unassigned row: nothing to check against
+    const int fila = quarn::codigoTipoDoc(tipoDocIdentidad);
+    if (fila < 0) return 0;
+    const std::optional<quarn::ReglaIdentidad> regla =
+        quarn::reglaIdentidad(LISTA_DOC_IDENTIDAD[static_cast<size_t>(fila)]);
+    if (!regla) return 0;  // an unassigned row: nothing to check against
     if (vacio(numDocIdentidad)) return 201;
-    const long long longitud = quarn::cAtoi(columnas[0]);
+    const long long longitud = regla->longitud;
     const auto largo = static_cast<long long>(std::strlen(numDocIdentidad));
-    const bool fija = columnas[2] == "true";
+    const bool fija = regla->longitudFija;
     if (fija ? largo != longitud : largo > longitud) return 202;
     if (!(fija ? esNumerico(numDocIdentidad) : esAlfanumerico(numDocIdentidad))) return 203;
     if (tipoDocIdentidad == TIPO_DOC_IDENT_RUC && !esDocumentoValido(numDocIdentidad)) return 203;
@@ -142,4 +143,4 @@ int validaRazonSocialCliente(const char* razonSocial, const char* tipoDocIdentid
     return 0;
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

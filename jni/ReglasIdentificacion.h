@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Field 1: 201 empty, 202 not 11 long, 203 wrong check digit, 225 not NUM_RUC.
 int validaRucDeclarante(const char* ruc, std::string_view NUM_RUC);
@@ -56,4 +56,4 @@ int validaNumDocIdentidad(const char* numDocIdentidad, const char* tipoDocIdenti
 // known identity type; an unknown type accepts any name.
 int validaRazonSocialCliente(const char* razonSocial, const char* tipoDocIdentidad, std::string_view tipoCP);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -1,22 +1,19 @@
-// Applying a row of the document-type rule tables to a value: the mandatory test, the length test and
-// the row's own pattern. The series and number rules of the voucher and of the modified document all
-// read their rows this way and differ only in the codes they report.
+// Applying a row of the library's document-type rule tables to a value: the mandatory and length
+// tests shared with the console program (quarn::validaObligatorioLongitud), then the row's own
+// pattern, written out in the row. The series and number rules of the voucher and of the modified document
+// all read their rows this way and differ only in the codes they report.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // The codes a row check reports besides 0 and 201 (an empty value on a mandatory row).
 struct CodigosRegla {
     int longitud;  // the length is not `longitud` (fixed) or exceeds it
     int patron;    // the value does not match the row's pattern
 };
-
-// The row of `tabla` at the document type `tipo` read as atoi reads it; an empty row when that value
-// lies outside 0..99.
-const std::string& filaDeTipo(const std::string* tabla, std::string_view tipo);
 
 // Checks `numSerie` against the series row of `tipo` (LISTA_COMPROBANTES_SERIE), whose fifth column is
 // the pattern. A row of fewer than five columns (the empty rows of unlisted types) gives 0.
@@ -28,4 +25,4 @@ int aplicarReglaSerie(std::string_view numSerie, std::string_view tipo, CodigosR
 int aplicarReglaNumero(std::string_view numCP, std::string_view numSerie, std::string_view tipo,
                        CodigosRegla codigos);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

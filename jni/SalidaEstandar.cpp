@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 void imprimir(std::string_view texto) {
     std::fwrite(texto.data(), 1, texto.size(), stdout);
@@ -29,4 +29,4 @@ void vaciarSalida() {
     std::fflush(stdout);
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Writes `texto` to standard output exactly as it is.
 void imprimir(std::string_view texto);
@@ -23,4 +23,4 @@ void reportarError(std::initializer_list<std::string_view> partes) noexcept;
 // Pushes what was written to standard output to the host before a native method returns.
 void vaciarSalida();
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "console/ConjuntosLineas.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 // Decimal text of an int, independent of the locale.
@@ -41,4 +41,4 @@ void agregaTxtInc(std::string& out, std::string_view NUM_RUC, std::string_view P
     out.append(valorMontoInc).append(1, '|').append(codClase).append("|1|5");
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

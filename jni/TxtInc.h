@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // The short line of a finding, without a line end: taxpayer number, period, the plain record key of
 // (`NUM_RUC`, `tipdoc`, `serie`, `numDoc`), `cod_error`, type, series, number, the process-wide ticket as
@@ -21,4 +21,4 @@ void agregaTxtInc(std::string& out, std::string_view NUM_RUC, std::string_view P
                   int fila, std::string_view columna, std::string_view tipoInconsistencia,
                   std::string_view valorMontoInc, std::string_view codClase);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -4,12 +4,13 @@
 #include <emmintrin.h>
 #endif
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "platform/CNumeros.h"
-#include "rules/FormaNumero.h"
+#include "rules/Catalogo.h"
+#include "rules/DigitoVerificador.h"
 #include "rules/Utilitario.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 void splitVistas(std::string_view str, char pattern, std::vector<std::string_view>& out) {
     // One pass over the bytes, sixteen at a time where SSE2 is there: the pieces of a record are
@@ -101,22 +102,14 @@ bool esFechaValida(const char* fecha) {
     return Utilitario::esCorrecta(dia, mes, anio);
 }
 
-namespace {
-int valorDigito(char c) {
-    return c >= '0' && c <= '9' ? c - '0' : 0;
-}
-}  // namespace
-
 bool esDocumentoValido(const char* numDocumento) {
-    constexpr int kPesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
     for (int i = 0; i < 11; ++i) {
         if (numDocumento[i] == '\0') return false;
     }
-    int suma = 0;
-    for (int i = 0; i < 10; ++i) suma += valorDigito(numDocumento[i]) * kPesos[i];
-    int r = 11 - suma % 11;
-    if (r > 9) r -= 10;
-    return r == valorDigito(numDocumento[10]);
+    // Unlike the console program's test, letters are not refused: they count 0, the check digit too.
+    const std::string_view numero(numDocumento, 11);
+    const char ultimo = numero[10];
+    return quarn::digitoVerificadorRuc(numero) == (ultimo >= '0' && ultimo <= '9' ? ultimo - '0' : 0);
 }
 
 int anioMes(std::string_view fecha) {
@@ -138,36 +131,14 @@ int anioMes(std::string_view fecha) {
     return quarn::cAtoi(juntos);
 }
 
-bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) {
-    using quarn::SignoForma;
-    if (enteros < 0 || decimales < 0) return false;
-    SignoForma signo;
-    switch (tipoNumerico) {
-        case NUM_POSNEG:
-            signo = SignoForma::Opcional;
-            break;
-        case NUM_NEGATIVO:
-            signo = SignoForma::Obligatorio;
-            break;
-        case NUM_POSITIVO:
-            signo = SignoForma::Sin;
-            break;
-        default:
-            return false;
-    }
-    // A text of that form holds no blank, so it is never empty once trimmed, as the pattern test requires.
-    return quarn::tieneFormaNumero(numero, signo, static_cast<size_t>(enteros),
-                                   static_cast<size_t>(decimales));
-}
-
 bool leeNegativo(std::string_view texto) {
     if (texto.find('-') == std::string_view::npos) return false;
     return quarn::cAtof(texto) < 0;
 }
 
-float leerMonto(std::string_view texto) {
-    if (!validarDecimales(12, 2, texto, NUM_POSNEG)) return 0.0f;
+float leerMontoConSigno(std::string_view texto) {
+    if (!Utilitario::validarDecimales(12, 2, texto, NUM_POSNEG)) return 0.0f;
     return static_cast<float>(quarn::cAtof(texto));
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Pieces of `str` between occurrences of `pattern`, empty ones kept: n separators give n + 1 pieces,
 // so the empty text gives one empty piece.
@@ -33,17 +33,13 @@ bool esDocumentoValido(const char* numDocumento);
 // reads them ("2023-03-15" gives 202303). A missing piece counts as the empty text.
 int anioMes(std::string_view fecha);
 
-// What Utilitario::validarDecimales answers for `numero` with the sign mode `tipoNumerico` (NUM_POSNEG,
-// NUM_NEGATIVO or NUM_POSITIVO; false for any other), found by a plain scan instead of a pattern.
-bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico);
-
 // True when atof (in the "C" locale) reads `texto` as a number below 0. A text without "-" never is,
 // which spares the conversion on most amounts.
 bool leeNegativo(std::string_view texto);
 
-// An amount field read as a number: atof of `texto` (in the "C" locale) when it is a signed amount
-// (an optional minus sign, 1 to 12 digits, optionally "." and 1 or 2 digits), otherwise 0; held in
-// single precision, as the amount rules compare it.
-float leerMonto(std::string_view texto);
+// An amount field read as a number only when it is a signed amount: atof of `texto` (in the "C"
+// locale) when it has an optional minus sign, 1 to 12 digits, optionally "." and 1 or 2 digits,
+// otherwise 0; held in single precision, as the library's rules compare it.
+float leerMontoConSigno(std::string_view texto);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -5,7 +5,7 @@
 #include "platform/CNumeros.h"
 #include "rules/LecturaMonto.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 using quarn::Cantidad;
@@ -28,4 +28,4 @@ std::string validaFuncional_cod101(const std::string& tipoCP, const std::string&
     return quarn::formatoF(diferencia > 0 ? diferencia : 0.0);
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

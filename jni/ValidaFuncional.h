@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // The document types the IGV-amount check leaves alone, searched by substring.
 inline constexpr const char* kTiposSinControlIgv = "50,52,53";
@@ -17,4 +17,4 @@ std::string validaFuncional_cod101(const std::string& tipoCP, const std::string&
                                    const std::string& igvConsignado, const std::string& dsctoBi,
                                    const std::string& isc, const std::string& TASA_MONTO_IGV);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

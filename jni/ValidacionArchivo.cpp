@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "jni/SalidaEstandar.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 #include "jni/ValidaFuncional.h"
 #include "platform/TextFile.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 
@@ -102,4 +102,4 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
     cierraSalida(cor);
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

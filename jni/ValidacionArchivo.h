@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Validates the register `rutaCarpeta` + `archivo` (one record per LF-ended line, fields split on "|")
 // into `ruta` + ".inc" (short inconsistency lines) and `ruta` + ".cor" (clean records unchanged), both
@@ -15,4 +15,4 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
                               const std::string& PER_PERI_TRIBUTA, const std::string& MONEDA_CONTA,
                               const std::string& TASA_MONTO_IGV);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

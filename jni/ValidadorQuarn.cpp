@@ -8,7 +8,7 @@
 #include "jni/HerramientasLinea.h"
 #include "jni/PuenteJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "rules/Catalogo.h"
 
+#include <algorithm>
+
 #include "platform/CNumeros.h"
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
@@ -7,18 +9,14 @@
 // Every pattern is compiled here, once, during static initialisation; no rule compiles while it checks
 // a row. quarn::Regex matches whole texts, so the anchors written in the patterns change nothing.
 
-const quarn::Regex REGEX_PERIODO_YYYYMM{R"(^\d{4}(0?[1-9]|1[012])$)"};
-const quarn::Regex REGEX_TIPO_CP{R"(^\d{2}$)"};
-const quarn::Regex REGEX_ALFANUMERICO{R"(^[a-zA-Z0-9]*$)"};
-const quarn::Regex REGEX_NOMBRE_RAZONSOCIAL{R"(^[\s\S]*$)"};
-const quarn::Regex REGEX_NUMERICO{R"(^[0-9]*$)"};
-const quarn::Regex REGEX_TODOS{R"(^[^|\/]{0,200}$)"};
+namespace quarn {
 
-const quarn::Regex POSNEG_NUMBER{R"(-?\d{1,12}([\.]\d{1,2})?)"};
-const quarn::Regex NEG_NUMBER{R"(-\d{1,12}([\.]\d{1,2})?)"};
-const quarn::Regex POS_NUMBER{R"(\d{1,12}([\.]\d{1,2})?)"};
-const quarn::Regex NUMBER_TC{R"(\d{1}([\.]\d{1,3})?)"};
-const quarn::Regex REGEX_DECIMAL{R"(^-?[0-9]+(\.[0-9]+)?$)"};
+const Regex REGEX_PERIODO_YYYYMM{R"(^\d{4}(0?[1-9]|1[012])$)"};
+const Regex REGEX_TIPO_CP{R"(^\d{2}$)"};
+const Regex REGEX_ALFANUMERICO{R"(^[a-zA-Z0-9]*$)"};
+const Regex REGEX_NOMBRE_RAZONSOCIAL{R"(^[\s\S]*$)"};
+const Regex REGEX_NUMERICO{R"(^[0-9]*$)"};
+const Regex REGEX_TODOS{R"(^[^|\/]{0,200}$)"};
 
 TablaReglas LISTA_COMPROBANTES_SERIE;
 TablaReglas LISTA_COMPROBANTES_NUMCP;
@@ -28,29 +26,29 @@ namespace {
 
 struct PatronNombrado {
     std::string_view nombre;
-    quarn::Regex patron;
+    Regex patron;
 };
 
 // The lookup catalogue, in the order names are compared.
 const PatronNombrado kCatalogo[] = {
-    {"ALFANUMERICO20", quarn::Regex{R"(^[A-Z0-9]{1,20}$)"}},
-    {"NUMERICO4", quarn::Regex{R"(^[0-9]{4}$)"}},
-    {"NUMERICO7", quarn::Regex{R"(^[1-9][0-9]{0,6}$)"}},
-    {"NUMERICO8", quarn::Regex{R"(^[1-9][0-9]{0,7}$)"}},
-    {"FACT1", quarn::Regex{R"(^[0-9]{4}$|E001|^F[A-Z0-9]{3}$)"}},
-    {"FACT2", quarn::Regex{R"(^[0-9]{4}$|EB01|^B[A-Z0-9]{3}$)"}},
-    {"FACT3", quarn::Regex{R"(^[0-9]{4}$|E001|^L[A-Z0-9]{3}$)"}},
-    {"FACT5", quarn::Regex{R"(^[1-5]{1}$)"}},
-    {"FACT7", quarn::Regex{R"(^(?!0{4})[0-9]{4}$)"}},
-    {"FACT8", quarn::Regex{R"(^[0-9]{4}$|E001|EB01|^F[A-Z0-9]{3}$|^B[A-Z0-9]{3}$|^S[A-Z0-9]{3}$)"}},
-    {"FACT10", quarn::Regex{R"(^(?!F{1,20})[A-Z0-9]{1,20}$)"}},
-    {"FACT11", quarn::Regex{R"(^(?!S{1,20})[A-Z0-9]{1,20}$)"}},
-    {"FACT12", quarn::Regex{R"(^(?!B{1,20})[A-Z0-9]{1,20}$)"}},
-    {"FACT13", quarn::Regex{R"(^E[A-Z0-9]{1,3}$)"}},
-    {"FACT15", quarn::Regex{R"(^[0-9]{4}$|^F[A-Z0-9]{3}$)"}},
-    {"FACT16", quarn::Regex{R"(^[0-9]{4}$|^S[A-Z0-9]{3}$)"}},
-    {"FACT17", quarn::Regex{R"(^1|2|5$;^1|2|5$)"}},
-    {"FACT18", quarn::Regex{R"(^(?!F{1,20})(?!B{1,20})(?!S{1,20})[A-Z0-9]{1,20}$)"}},
+    {"ALFANUMERICO20", Regex{R"(^[A-Z0-9]{1,20}$)"}},
+    {"NUMERICO4", Regex{R"(^[0-9]{4}$)"}},
+    {"NUMERICO7", Regex{R"(^[1-9][0-9]{0,6}$)"}},
+    {"NUMERICO8", Regex{R"(^[1-9][0-9]{0,7}$)"}},
+    {"FACT1", Regex{R"(^[0-9]{4}$|E001|^F[A-Z0-9]{3}$)"}},
+    {"FACT2", Regex{R"(^[0-9]{4}$|EB01|^B[A-Z0-9]{3}$)"}},
+    {"FACT3", Regex{R"(^[0-9]{4}$|E001|^L[A-Z0-9]{3}$)"}},
+    {"FACT5", Regex{R"(^[1-5]{1}$)"}},
+    {"FACT7", Regex{R"(^(?!0{4})[0-9]{4}$)"}},
+    {"FACT8", Regex{R"(^[0-9]{4}$|E001|EB01|^F[A-Z0-9]{3}$|^B[A-Z0-9]{3}$|^S[A-Z0-9]{3}$)"}},
+    {"FACT10", Regex{R"(^(?!F{1,20})[A-Z0-9]{1,20}$)"}},
+    {"FACT11", Regex{R"(^(?!S{1,20})[A-Z0-9]{1,20}$)"}},
+    {"FACT12", Regex{R"(^(?!B{1,20})[A-Z0-9]{1,20}$)"}},
+    {"FACT13", Regex{R"(^E[A-Z0-9]{1,3}$)"}},
+    {"FACT15", Regex{R"(^[0-9]{4}$|^F[A-Z0-9]{3}$)"}},
+    {"FACT16", Regex{R"(^[0-9]{4}$|^S[A-Z0-9]{3}$)"}},
+    {"FACT17", Regex{R"(^1|2|5$;^1|2|5$)"}},
+    {"FACT18", Regex{R"(^(?!F{1,20})(?!B{1,20})(?!S{1,20})[A-Z0-9]{1,20}$)"}},
 };
 
 const std::string kFilaVacia;
@@ -61,13 +59,16 @@ bool esVerdadero(std::string_view flag) {
 
 }  // namespace
 
-namespace quarn {
-
 const Regex* patronPorNombre(std::string_view nombre) {
     for (const auto& p : kCatalogo) {
         if (p.nombre == nombre) return &p.patron;
     }
     return nullptr;
+}
+
+bool coincidePatronNombrado(std::string_view valor, std::string_view nombre) {
+    const Regex* patron = patronPorNombre(nombre);
+    return patron != nullptr && patron->matches(valor);
 }
 
 namespace {
@@ -90,10 +91,14 @@ int posicionTipo(std::string_view lista, std::string_view tipoCP) {
     return posicionEnLista(lista, tipoCP);
 }
 
+int indiceDeTipo(std::string_view tipoCP) {
+    const int fila = cAtoi(tipoCP);
+    return fila >= 0 && fila < static_cast<int>(std::tuple_size_v<TablaReglas>) ? fila : -1;
+}
+
 const std::string& reglaDeTipo(const TablaReglas& tabla, std::string_view tipoCP) {
-    int fila = cAtoi(tipoCP);
-    if (fila < 0 || fila >= static_cast<int>(tabla.size())) return kFilaVacia;
-    return tabla[static_cast<size_t>(fila)];
+    const int fila = indiceDeTipo(tipoCP);
+    return fila < 0 ? kFilaVacia : tabla[static_cast<size_t>(fila)];
 }
 
 ColumnasRegla columnasRegla(std::string_view fila) {
@@ -109,6 +114,13 @@ ColumnasRegla columnasRegla(std::string_view fila) {
         inicio = fin + 1;
     }
     return r;
+}
+
+std::optional<ReglaIdentidad> reglaIdentidad(std::string_view fila) {
+    const ColumnasRegla columnas = columnasRegla(fila);
+    if (std::count(fila.begin(), fila.end(), ';') < 2) return std::nullopt;
+    // In an identity row the first column is the length and the third the fixed-length flag.
+    return ReglaIdentidad{cAtoi(columnas.obligatorio), columnas.longitudFija == "true"};
 }
 
 std::optional<int> validaObligatorioLongitud(const ColumnasRegla& regla, std::string_view valor,

@@ -12,22 +12,23 @@
 
 #include "rules/Regex.h"
 
+namespace quarn {
+
 // --- Patterns used directly by the rules (whole-text matches) ---
 
-extern const quarn::Regex REGEX_PERIODO_YYYYMM;      // four digits, then a month 1..12 (one or two digits)
-extern const quarn::Regex REGEX_TIPO_CP;             // exactly two digits
-extern const quarn::Regex REGEX_ALFANUMERICO;        // ASCII letters and digits only, empty included
-extern const quarn::Regex REGEX_NOMBRE_RAZONSOCIAL;  // any text at all
-extern const quarn::Regex REGEX_NUMERICO;            // digits only, empty included
-extern const quarn::Regex REGEX_TODOS;               // at most 200 characters, none of them "|" or "/"
+extern const Regex REGEX_PERIODO_YYYYMM;      // four digits, then a month 1..12 (one or two digits)
+extern const Regex REGEX_TIPO_CP;             // exactly two digits
+extern const Regex REGEX_ALFANUMERICO;        // ASCII letters and digits only, empty included
+extern const Regex REGEX_NOMBRE_RAZONSOCIAL;  // any text at all
+extern const Regex REGEX_NUMERICO;            // digits only, empty included
+extern const Regex REGEX_TODOS;               // at most 200 characters, none of them "|" or "/"
 
 // --- Number formats ---
 
-extern const quarn::Regex POSNEG_NUMBER;  // optional "-", 1..12 digits, optionally "." and 1..2 digits
-extern const quarn::Regex NEG_NUMBER;     // the same with "-" required
-extern const quarn::Regex POS_NUMBER;     // the same without any sign
-extern const quarn::Regex NUMBER_TC;      // one digit, optionally "." and 1..3 digits (exchange rates)
-extern const quarn::Regex REGEX_DECIMAL;  // optional "-", digits, optionally "." and digits
+// POSNEG_NUMBER, NEG_NUMBER, POS_NUMBER (optional, required or no "-", 1..12 digits, optionally "."
+// and 1..2 digits), NUMBER_TC (one digit, optionally "." and 1..3 digits) and REGEX_DECIMAL (optional
+// "-", digits, optionally "." and digits) are recognised by a scan (rules/FormaNumero.h); their
+// patterns are compiled only where the tests compare the two.
 
 // Numeric-format selectors: the `tipoNumerico` values of validarDecimales (4 selects NUMBER_TC).
 inline constexpr int NUM_POSNEG = 1;
@@ -81,11 +82,13 @@ extern TablaReglas LISTA_COMPROBANTES_NUMCP;
 // Identity-number rule per getCodigoTipoDoc row: longitud;flag;longitudFija;flag.
 extern TablaReglas LISTA_DOC_IDENTIDAD;
 
-namespace quarn {
-
 // The pattern of the lookup catalogue named `nombre` (ALFANUMERICO20, NUMERICO4/7/8, FACT1..FACT18),
 // or nullptr when no pattern has that exact name.
 const Regex* patronPorNombre(std::string_view nombre);
+
+// Whole-text match of `valor` against the catalogue pattern named `nombre`; false when no pattern has
+// that name.
+bool coincidePatronNombrado(std::string_view valor, std::string_view nombre);
 
 // Substring membership: the position of `codigo` inside `lista`, or -1 when absent. Exact for codes as
 // wide as the list's items; a shorter or malformed code may be found inside or across items, and an
@@ -99,8 +102,11 @@ inline int posicionEnLista(std::string_view lista, std::string_view codigo) {
 // searched as "-", which no list holds; -1 when absent.
 int posicionTipo(std::string_view lista, std::string_view tipoCP);
 
-// The row of `tabla` at the decimal value of `tipoCP` (read as atoi: "07" and "7" are both 7); an
-// empty row when that value lies outside 0..99.
+// The row index of the document type `tipoCP` in a rule table: its decimal value read as atoi ("07"
+// and "7" are both 7), or -1 when that value lies outside 0..99.
+int indiceDeTipo(std::string_view tipoCP);
+
+// The row of `tabla` at indiceDeTipo(tipoCP); an empty row when the type has no index.
 const std::string& reglaDeTipo(const TablaReglas& tabla, std::string_view tipoCP);
 
 // The columns of one document-type rule row, as views into the row text (which must outlive them).
@@ -113,6 +119,15 @@ struct ColumnasRegla {
     std::string_view regexNoIncluido;
 };
 ColumnasRegla columnasRegla(std::string_view fila);
+
+// The identity-number rule of one LISTA_DOC_IDENTIDAD row: its length (first column, read as atoi)
+// and whether that length is fixed (third column "true"). Read in place, without splitting the row.
+struct ReglaIdentidad {
+    long long longitud;
+    bool longitudFija;
+};
+// The rule of `fila`, or nullopt for a row of fewer than three columns (a row left unfilled).
+std::optional<ReglaIdentidad> reglaIdentidad(std::string_view fila);
 
 // The mandatory and length tests that series and number rows share, on `valor` as received. Returns
 // the decided result (0 for an empty value the row allows, 201 for an empty mandatory one,

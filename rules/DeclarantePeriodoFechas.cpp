@@ -22,7 +22,7 @@ bool tresPiezasNumericas(std::string_view fecha) {
         size_t fin = fecha.find('/', inicio);
         std::string_view pieza = fecha.substr(inicio, fin == std::string_view::npos ? fin : fin - inicio);
         ++piezas;
-        if (!REGEX_NUMERICO.matches(pieza)) return false;
+        if (!quarn::REGEX_NUMERICO.matches(pieza)) return false;
         if (fin == std::string_view::npos) break;
         inicio = fin + 1;
     }
@@ -46,7 +46,7 @@ int ValidacionDataArchivoPlano::validaRazonSocial_NombresApellidos(std::string_v
                                                                    std::string_view /*nomEmpl*/) const {
     if (Utilitario::isNullorEmptyString(nombre)) return 201;
     if (nombre.size() > 1500) return 202;
-    if (!REGEX_NOMBRE_RAZONSOCIAL.matches(nombre)) return 203;
+    if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(nombre)) return 203;
     return 0;
 }
 
@@ -54,7 +54,7 @@ int ValidacionDataArchivoPlano::validaPeriodo(std::string_view periodo,
                                               std::string_view perPeriTributa) const {
     if (Utilitario::isNullorEmptyString(periodo)) return 201;
     if (periodo.size() > 6) return 202;
-    if (!REGEX_PERIODO_YYYYMM.matches(periodo)) return 204;
+    if (!quarn::REGEX_PERIODO_YYYYMM.matches(periodo)) return 204;
     if (periodo != perPeriTributa) return 205;
     return 0;
 }
@@ -70,7 +70,7 @@ int ValidacionDataArchivoPlano::validaFechaEmision(std::string_view fechaEmision
 
     int emision = quarn::anioMesFecha(fechaEmision);
     int periodo = quarn::cAtoi(perPeriTributa);
-    bool reciboServicio = codTipoCDP == TIPO_DOC_RECIBO_SERVICIO_PUBLICO;
+    bool reciboServicio = codTipoCDP == quarn::TIPO_DOC_RECIBO_SERVICIO_PUBLICO;
     if (!reciboServicio) {
         if (emision < periodo) return 207;
         if (emision > periodo) return 208;
@@ -87,7 +87,7 @@ int ValidacionDataArchivoPlano::validaFechaVencimiento(std::string_view fechaVen
                                                        std::string_view fechaEmision,
                                                        std::string_view perPeriTributa,
                                                        std::string_view codTipoCDP) const {
-    bool reciboServicio = codTipoCDP == TIPO_DOC_RECIBO_SERVICIO_PUBLICO;
+    bool reciboServicio = codTipoCDP == quarn::TIPO_DOC_RECIBO_SERVICIO_PUBLICO;
     if (Utilitario::isNullorEmptyString(fechaVencimiento)) return reciboServicio ? 201 : 0;
     if (fechaVencimiento.size() != 10) return 202;
     // Only the form is checked: the due date need not be a calendar date.

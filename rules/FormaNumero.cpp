@@ -1,5 +1,9 @@
 #include "rules/FormaNumero.h"
 
+#include <cstdint>
+
+#include "rules/Utilitario.h"
+
 namespace quarn {
 
 namespace {
@@ -27,6 +31,26 @@ bool tieneFormaNumero(std::string_view texto, SignoForma signo, size_t maxEntero
     if (texto[i] != '.') return false;
     const size_t decimales = digitosDesde(texto, ++i);
     return decimales > 0 && decimales <= maxDecimales && i + decimales == texto.size();
+}
+
+bool tieneFormaFija(std::string_view numero, int tipoNumerico) {
+    if (Utilitario::isNullorEmptyString(numero)) return false;
+    switch (tipoNumerico) {
+        case 1:
+            return tieneFormaNumero(numero, SignoForma::Opcional, 12, 2);
+        case 2:
+            return tieneFormaNumero(numero, SignoForma::Obligatorio, 12, 2);
+        case 3:
+            return tieneFormaNumero(numero, SignoForma::Sin, 12, 2);
+        case 4:
+            return tieneFormaNumero(numero, SignoForma::Sin, 1, 3);
+        default:
+            return false;
+    }
+}
+
+bool esNumeroDecimal(std::string_view texto) {
+    return tieneFormaNumero(texto, SignoForma::Opcional, SIZE_MAX, SIZE_MAX);
 }
 
 }  // namespace quarn

@@ -15,4 +15,12 @@ enum class SignoForma { Sin, Opcional, Obligatorio };
 // "-?\d{1,E}([\.]\d{1,D})?" (with or without its "-?") matches.
 bool tieneFormaNumero(std::string_view texto, SignoForma signo, size_t maxEnteros, size_t maxDecimales);
 
+// The console program's fixed number-format test of `numero` as received: `tipoNumerico` 1
+// POSNEG_NUMBER, 2 NEG_NUMBER, 3 POS_NUMBER, 4 NUMBER_TC; false for other selectors and for a text
+// that is empty once trimmed.
+bool tieneFormaFija(std::string_view numero, int tipoNumerico);
+
+// True when `texto` has the form of REGEX_DECIMAL: an optional "-", digits, optionally "." and digits.
+bool esNumeroDecimal(std::string_view texto);
+
 }  // namespace quarn

@@ -8,7 +8,7 @@
 namespace {
 
 struct FilaComprobante {
-    int tipo;
+    size_t tipo;
     const char* serie;
     const char* numero;
 };
@@ -60,7 +60,7 @@ constexpr FilaComprobante kFilasComprobante[] = {
 };
 
 struct FilaIdentidad {
-    int fila;
+    size_t fila;
     const char* regla;
 };
 
@@ -74,10 +74,10 @@ constexpr FilaIdentidad kFilasIdentidad[] = {
 }  // namespace
 
 void ValidacionDataArchivoPlano::asignarParametros() {
-    for (const auto& f : kFilasIdentidad) LISTA_DOC_IDENTIDAD[f.fila] = f.regla;
+    for (const auto& f : kFilasIdentidad) quarn::LISTA_DOC_IDENTIDAD[f.fila] = f.regla;
     for (const auto& f : kFilasComprobante) {
-        LISTA_COMPROBANTES_SERIE[f.tipo] = f.serie;
-        LISTA_COMPROBANTES_NUMCP[f.tipo] = f.numero;
+        quarn::LISTA_COMPROBANTES_SERIE[f.tipo] = f.serie;
+        quarn::LISTA_COMPROBANTES_NUMCP[f.tipo] = f.numero;
     }
 }
 
@@ -86,30 +86,14 @@ int ValidacionDataArchivoPlano::getCodigoTipoDoc(std::string_view cod) const {
 }
 
 bool ValidacionDataArchivoPlano::validaExpresion(std::string_view numSerie, std::string_view valor) const {
-    const quarn::Regex* patron = quarn::patronPorNombre(valor);
-    return patron != nullptr && patron->matches(numSerie);
+    return quarn::coincidePatronNombrado(numSerie, valor);
 }
 
 bool ValidacionDataArchivoPlano::validarDecimales(int /*enteros*/, int /*decimales*/, std::string_view numero,
                                                   int tipoNumerico) const {
-    if (Utilitario::isNullorEmptyString(numero)) return false;
-    // The forms of POSNEG_NUMBER, NEG_NUMBER, POS_NUMBER and NUMBER_TC, recognised without a match.
-    using quarn::SignoForma;
-    switch (tipoNumerico) {
-        case NUM_POSNEG:
-            return quarn::tieneFormaNumero(numero, SignoForma::Opcional, 12, 2);
-        case NUM_NEGATIVO:
-            return quarn::tieneFormaNumero(numero, SignoForma::Obligatorio, 12, 2);
-        case NUM_POSITIVO:
-            return quarn::tieneFormaNumero(numero, SignoForma::Sin, 12, 2);
-        case 4:
-            return quarn::tieneFormaNumero(numero, SignoForma::Sin, 1, 3);
-        default:
-            return false;
-    }
+    return quarn::tieneFormaFija(numero, tipoNumerico);
 }
 
 bool ValidacionDataArchivoPlano::isNumericDecimal(std::string_view texto) const {
-    // The form of REGEX_DECIMAL, recognised without a match.
-    return quarn::tieneFormaNumero(texto, quarn::SignoForma::Opcional, SIZE_MAX, SIZE_MAX);
+    return quarn::esNumeroDecimal(texto);
 }

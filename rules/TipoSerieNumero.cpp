@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kTiposConNroFinal = "00;03;12;13;18;87;88";
 
 std::string_view listaTipos(bool isIncluido) {
-    return isIncluido ? LISTA_PARA_INCLUIDO : LISTA_COMPROBANTES;
+    return isIncluido ? quarn::LISTA_PARA_INCLUIDO : quarn::LISTA_COMPROBANTES;
 }
 
 }  // namespace
@@ -19,11 +19,11 @@ int ValidacionDataArchivoPlano::validaTipoComprobante(std::string_view tipoCP, b
                                                       int* esCompro) const {
     if (Utilitario::isNullorEmptyString(tipoCP)) return 201;
     if (tipoCP.size() != 2) return 202;
-    if (!REGEX_TIPO_CP.matches(tipoCP)) return 203;
-    *esCompro = quarn::posicionTipo(LISTA_COMPROBANTES, tipoCP);
+    if (!quarn::REGEX_TIPO_CP.matches(tipoCP)) return 203;
+    *esCompro = quarn::posicionTipo(quarn::LISTA_COMPROBANTES, tipoCP);
     if (*esCompro == -1) return 211;
     if (isIncluido) {
-        *esCompro = quarn::posicionTipo(LISTA_PARA_INCLUIDO, tipoCP);
+        *esCompro = quarn::posicionTipo(quarn::LISTA_PARA_INCLUIDO, tipoCP);
         if (*esCompro == -1) return 211;
     }
     return 0;
@@ -33,7 +33,7 @@ int ValidacionDataArchivoPlano::validaNumSerie(std::string_view numSerie, std::s
                                                bool isIncluido, const int* esCompro) const {
     // The type rule has already reported an empty, malformed or unknown type.
     if (*esCompro < 0) return 0;
-    const std::string& fila = quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, tipoCP);
+    const std::string& fila = quarn::reglaDeTipo(quarn::LISTA_COMPROBANTES_SERIE, tipoCP);
     if (fila.empty()) return 0;
     quarn::ColumnasRegla regla = quarn::columnasRegla(fila);
     if (auto decidido = quarn::validaObligatorioLongitud(regla, numSerie, 212)) return *decidido;
@@ -45,16 +45,16 @@ int ValidacionDataArchivoPlano::validaNumCP(std::string_view numCP, std::string_
                                             std::string_view tipoCP, bool isIncluido) const {
     if (quarn::posicionTipo(listaTipos(isIncluido), tipoCP) == -1) return 0;
     // A type text found inside the list without being a listed type (such as "2" in "12") has no row.
-    const std::string& fila = quarn::reglaDeTipo(LISTA_COMPROBANTES_NUMCP, tipoCP);
+    const std::string& fila = quarn::reglaDeTipo(quarn::LISTA_COMPROBANTES_NUMCP, tipoCP);
     if (fila.empty()) return 0;
     quarn::ColumnasRegla regla = quarn::columnasRegla(fila);
     if (auto decidido = quarn::validaObligatorioLongitud(regla, numCP, 215)) return *decidido;
     bool formatoValido;
-    if (tipoCP == COD_CP_LIQUIDACION_COMPRAS) {
+    if (tipoCP == quarn::COD_CP_LIQUIDACION_COMPRAS) {
         bool serieElectronica = !numSerie.empty() && numSerie.front() == 'E';
         formatoValido = validaExpresion(numCP, serieElectronica ? "NUMERICO8" : "NUMERICO7");
     } else {
-        formatoValido = REGEX_NUMERICO.matches(numCP);
+        formatoValido = quarn::REGEX_NUMERICO.matches(numCP);
     }
     return formatoValido ? 0 : 216;
 }

@@ -1,6 +1,7 @@
 #include "rules/Utilitario.h"
 
 #include "platform/CNumeros.h"
+#include "rules/FormaNumero.h"
 #include "rules/Regex.h"
 
 namespace {
@@ -90,25 +91,37 @@ int Utilitario::contarSaltos(std::string_view text) const {
     }
 }
 
-bool Utilitario::validarDecimales(int enteros, int decimales, std::string_view numero,
-                                  int tipoNumerico) const {
-    if (isNullorEmptyString(numero)) return false;
+namespace {
+// The text of the pattern validarDecimales describes, for digit counts the plain scan does not cover.
+std::string patronDecimales(int enteros, int decimales, int tipoNumerico) {
     std::string e = std::to_string(enteros);
     std::string d = std::to_string(decimales);
-    std::string patron;
     switch (tipoNumerico) {
         case 1:
-            patron = "-?\\d{1," + e + "}([\\.]\\d{1," + d + "})?";
-            break;
+            return "-?\\d{1," + e + "}([\\.]\\d{1," + d + "})?";
         case 2:
-            patron = "-\\d{1," + e + "}([\\.]\\d{1," + d + "})?";
-            break;
+            return "-\\d{1," + e + "}([\\.]\\d{1," + d + "})?";
         case 3:
-            patron = "\\d{1," + e + "}([\\.]\\d{1," + d + "})?";
-            break;
+            return "\\d{1," + e + "}([\\.]\\d{1," + d + "})?";
         default:
-            return false;  // the empty pattern matches only the empty text, refused above
+            return {};
     }
-    // The pattern depends only on its three inputs: compile each distinct one once per thread.
-    return quarn::coincideCacheado(patron, numero);
+}
+}  // namespace
+
+bool Utilitario::validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) {
+    if (isNullorEmptyString(numero)) return false;
+    if (tipoNumerico < 1 || tipoNumerico > 3) return false;  // the empty pattern, refused above
+    // Counts of 1 to 65535 (the largest repeat count a pattern may hold) give a valid pattern.
+    constexpr int kMaxRepeticion = 65535;
+    if (enteros >= 1 && decimales >= 1 && enteros <= kMaxRepeticion && decimales <= kMaxRepeticion) {
+        // What the pattern "-?\d{1,E}([\.]\d{1,D})?" matches, found by a scan instead of a match.
+        const quarn::SignoForma signo = tipoNumerico == 1   ? quarn::SignoForma::Opcional
+                                        : tipoNumerico == 2 ? quarn::SignoForma::Obligatorio
+                                                            : quarn::SignoForma::Sin;
+        return quarn::tieneFormaNumero(numero, signo, static_cast<size_t>(enteros),
+                                       static_cast<size_t>(decimales));
+    }
+    // Other counts make a pattern that is invalid or reads its braces literally: keep its answer.
+    return quarn::coincideCacheado(patronDecimales(enteros, decimales, tipoNumerico), numero);
 }

@@ -33,8 +33,9 @@ class Utilitario {
     int contarSaltos(std::string_view text) const;
 
     // True when `numero` (untrimmed) has 1..`enteros` digits, optionally "." and 1..`decimales`
-    // digits, with the sign required by `tipoNumerico` (1 optional minus, 2 minus, 3 none).
-    bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico) const;
+    // digits, with the sign required by `tipoNumerico` (1 optional minus, 2 minus, 3 none). The
+    // amount and exchange-rate test of both deliverables.
+    static bool validarDecimales(int enteros, int decimales, std::string_view numero, int tipoNumerico);
 
     // True when day `d` of month `m` of year `a` exists (year 0 never does). Shared with the JNI
     // library's own date test.

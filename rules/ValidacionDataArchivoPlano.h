@@ -106,14 +106,14 @@ class ValidacionDataArchivoPlano {
                               int cliente) const;
     int validaRazonSocialCliente(std::string_view razonSocial, int cliente) const;
 
-private:
+  private:
     // True when the voucher may leave its customer out. REQUIRES: `tipoCP` is not empty.
     bool isTipoDocOpcional(std::string_view tipoCP, std::string_view valFacExpString,
                            std::string_view valTotalCPString, std::string_view nroFinal) const;
     // The value of an amount written in the signed-amount form, else 0.
     double montoOCero(std::string_view monto) const;
 
-public:
+  public:
     // --- Amounts ---
 
     // 0 when `valor` is a decimal number with at most 12 integer digits and 2 decimals, else 203.
@@ -159,7 +159,7 @@ public:
     // What the amount checks read of the document type (defined with them).
     struct TipoMonto;
 
-private:
+  private:
     // The skeleton shared by the amount checks.
     int validaMonto(const ReglaMonto& regla, std::string_view valor, const TipoMonto& tipo,
                     const std::vector<std::string_view>& fechaEmisionMod,
@@ -174,7 +174,7 @@ private:
     int pruebaFechasModificadas(const std::vector<std::string_view>& fechaEmisionMod,
                                 std::string_view PER_PERI_TRIBUTA, bool mismoPeriodo, int codigo) const;
 
-public:
+  public:
     // --- Currency and exchange rate ---
 
     // Field 27: 0, 201 (empty), 202 (not three bytes) or 203 (not in LISTA_COD_MONEDAS).
@@ -265,9 +265,8 @@ public:
   private:
     // --- private helpers of the rule tables ---
 
-    // Gives tests (tests/rules/ReglasPrivadas.h) access to the helpers below.
-    friend struct ReglasPrivadas;
-
+    // The private helpers the rules share; each is a free function of rules/ (quarn::codigoTipoDoc,
+    // coincidePatronNombrado, tieneFormaFija, esNumeroDecimal), where tests reach them.
     // The row of LISTA_DOC_IDENTIDAD for an identity-document type code, or -1.
     int getCodigoTipoDoc(std::string_view cod) const;
     // Whole-text match of `numSerie` (any value) against the catalogue pattern named `valor`; false

@@ -13,6 +13,9 @@
 #include "rules/Catalogo.h"
 #include "rules/FormaNumero.h"
 #include "rules/VentanasLista.h"
+#include "tests/rules/PatronesReferencia.h"
+
+using namespace quarn;
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "FuzzApoyo.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 
 namespace {
 
@@ -29,20 +29,20 @@ constexpr Parametros kParametros[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    validadorquarn::asignarParametros();
+    quarn::jni::asignarParametros();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const Parametros& p = kParametros[data[0] % std::size(kParametros)];
-    validadorquarn::NUM_TICKET = data[0] & 0x80 ? "T1" : "";
+    quarn::jni::NUM_TICKET = data[0] & 0x80 ? "T1" : "";
     std::string registro;
     for (size_t i = 1; i < size; ++i)
         if (data[i] != '\n') registro.push_back(static_cast<char>(data[i]));
-    const std::vector<std::string> fila = validadorquarn::split(registro, '|');
+    const std::vector<std::string> fila = quarn::jni::split(registro, '|');
     const int numFila = static_cast<int>(size);
-    const std::string r = validadorquarn::validaFila(fila, numFila, p.ruc, p.nombre, p.periodo, p.moneda);
+    const std::string r = quarn::jni::validaFila(fila, numFila, p.ruc, p.nombre, p.periodo, p.moneda);
 
     fuzz::exigir(r.empty() || (r.back() == '\n' && r.front() != '\n'), "findings end with a line feed");
     size_t lineas = 0, de999 = 0;
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string_view linea = resto.substr(0, fin);
         resto.remove_prefix(fin + 1);
         ++lineas;
-        const std::vector<std::string> campos = validadorquarn::split(linea, '|');
+        const std::vector<std::string> campos = quarn::jni::split(linea, '|');
         fuzz::exigir(campos.size() == 16, "a short inconsistency line has 16 fields");
         fuzz::exigir(campos[9] == std::to_string(numFila), "NUM_OPERACION is the record number");
         fuzz::exigir(campos[11] == "4" && campos[12] == "0" && campos[13].empty(), "a rule finding's kind");

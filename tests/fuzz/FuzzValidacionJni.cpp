@@ -10,7 +10,7 @@
 #include "FuzzApoyo.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 #include "jni/ValidaFuncional.h"
 #include "jni/ValidacionArchivo.h"
 #include "platform/TextFile.h"
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string carpeta = fuzz::carpeta();
     fuzz::escribir(carpeta + "reg.txt", data, size);
-    validadorquarn::validaArchivoParametrico(carpeta, "reg.txt", kRuc, kNombre, kPeriodo, kMoneda, kTasa);
+    quarn::jni::validaArchivoParametrico(carpeta, "reg.txt", kRuc, kNombre, kPeriodo, kMoneda, kTasa);
     const std::string inc = sinCr(fuzz::leer(carpeta + "reg.txt.inc"));
     const std::string cor = sinCr(fuzz::leer(carpeta + "reg.txt.cor"));
 
@@ -58,21 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int numFila = 0;
     while (registro.readLine(linea, &conSalto) && conSalto) {
         ++numFila;
-        const std::string h = validadorquarn::validaFila(validadorquarn::split(linea, '|'), numFila, kRuc,
-                                                         kNombre, kPeriodo, kMoneda);
+        const std::string h =
+            quarn::jni::validaFila(quarn::jni::split(linea, '|'), numFila, kRuc, kNombre, kPeriodo, kMoneda);
         if (!h.empty()) {
             incPrevisto += h;
             continue;
         }
         corPrevisto += linea + "\n";
         // A clean record has at least 33 fields; it may add one IGV-amount line.
-        const std::vector<std::string> c = validadorquarn::split(linea, '|');
-        const std::string monto =
-            validadorquarn::validaFuncional_cod101(c[6], c[14], c[16], c[15], c[20], kTasa);
+        const std::vector<std::string> c = quarn::jni::split(linea, '|');
+        const std::string monto = quarn::jni::validaFuncional_cod101(c[6], c[14], c[16], c[15], c[20], kTasa);
         if (!monto.empty())
-            incPrevisto += validadorquarn::txtInc(kRuc, kPeriodo, c[6], c[7], c[8], 101, numFila, "17", "5",
-                                                  monto, "2") +
-                           "\n";
+            incPrevisto +=
+                quarn::jni::txtInc(kRuc, kPeriodo, c[6], c[7], c[8], 101, numFila, "17", "5", monto, "2") +
+                "\n";
     }
     fuzz::exigir(inc == incPrevisto, "the findings file holds every record's findings, in order");
     fuzz::exigir(cor == corPrevisto, "the clean-records file holds every clean record unchanged, in order");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 TEST(JniCarga, TablesEmptyAndNoTicket) {
     for (int i = 0; i < FILAS_TABLA; ++i) {

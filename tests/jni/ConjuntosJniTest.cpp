@@ -13,7 +13,7 @@ using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
 std::string capturada() {
-    validadorquarn::vaciarSalida();
+    quarn::jni::vaciarSalida();
     return GetCapturedStdout();
 }
 
@@ -33,12 +33,12 @@ TEST(ConjuntosJni, IgualesAlModeloOrdenado) {
         const std::string caso = a + " | " + b;
 
         CaptureStdout();
-        validadorquarn::diff(ra, rb, dir.file("dif.txt"));
+        quarn::jni::diff(ra, rb, dir.file("dif.txt"));
         EXPECT_EQ(capturada(), cuentas(la, lb));
         EXPECT_EQ(dir.read("dif.txt"), referencia::escritas(soloA)) << caso;
 
         CaptureStdout();
-        validadorquarn::interseccion(ra, rb, dir.file("int"), "T");
+        quarn::jni::interseccion(ra, rb, dir.file("int"), "T");
         EXPECT_EQ(capturada(), cuentas(la, lb));
         EXPECT_EQ(dir.read("int.txt"), referencia::escritas(comunes)) << caso;
         const std::string cortas = dir.read("int");
@@ -46,7 +46,7 @@ TEST(ConjuntosJni, IgualesAlModeloOrdenado) {
             << caso;
 
         CaptureStdout();
-        validadorquarn::compararArchivos(ra, rb, dir.file("s3"), dir.file("s4"));
+        quarn::jni::compararArchivos(ra, rb, dir.file("s3"), dir.file("s4"));
         EXPECT_EQ(capturada(), "s1" + ra + "\ns2" + rb + "\ns3" + dir.file("s3") + "\ns4" + dir.file("s4") +
                                    "\n" + cuentas(la, lb) +
                                    "finalizado\nInicia Proceso de comparacion: finalizado");
@@ -63,11 +63,11 @@ TEST(ConjuntosJni, ArchivoFaltanteEnSuOrden) {
     const std::string falta = dir.file("falta.txt");
     const std::string noEncontrado = "Error: No se encontr el archivo.\n";
     CaptureStdout();
-    validadorquarn::diff(falta, ra, dir.file("dif.txt"));
+    quarn::jni::diff(falta, ra, dir.file("dif.txt"));
     EXPECT_EQ(capturada(), noEncontrado + "\nNumero de lineas del: 2\n");
     EXPECT_EQ(dir.read("dif.txt"), "");
     CaptureStdout();
-    validadorquarn::diff(ra, falta, dir.file("dif.txt"));
+    quarn::jni::diff(ra, falta, dir.file("dif.txt"));
     EXPECT_EQ(capturada(), "\nNumero de lineas del: 2\n" + noEncontrado);
     EXPECT_EQ(dir.read("dif.txt"), "a\r\nb\r\n");
 }

@@ -18,7 +18,7 @@
 #include "TempDir.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 #include "jni/ValidaFuncional.h"
 
 namespace fs = std::filesystem;
@@ -117,7 +117,7 @@ class FallosJni : public ::testing::Test {
     // NUM_OPERACION of every line of the findings file.
     std::vector<std::string> filasConHallazgo() const {
         std::vector<std::string> r;
-        for (const std::string& l : lineas("reg.txt.inc")) r.push_back(validadorquarn::split(l, '|').at(9));
+        for (const std::string& l : lineas("reg.txt.inc")) r.push_back(quarn::jni::split(l, '|').at(9));
         return r;
     }
 
@@ -185,8 +185,8 @@ TEST_F(FallosJni, LineaDeCienMegabytes) {
     EXPECT_EQ(r.out, cuenta(3)) << r.err;
     const std::vector<std::string> inc = lineas("reg.txt.inc");
     ASSERT_EQ(inc.size(), 1u);
-    EXPECT_EQ(validadorquarn::split(inc[0], '|').at(9), "2");
-    EXPECT_EQ(validadorquarn::split(inc[0], '|').at(10), "34");
+    EXPECT_EQ(quarn::jni::split(inc[0], '|').at(9), "2");
+    EXPECT_EQ(quarn::jni::split(inc[0], '|').at(10), "34");
     EXPECT_EQ(lineas("reg.txt.cor"), (std::vector<std::string>{unir(limpio("1")), unir(limpio("3"))}));
 }
 
@@ -242,7 +242,7 @@ TEST_F(FallosJni, CincoMillonesDeLineasVacias) {
     // Every line is the 999 line of its record, numbered on from 2, closed by CR LF.
     const std::string inc = leer("reg.txt.inc");
     const std::string modelo =
-        validadorquarn::txtInc(kRuc, "202303", "", "", "", 999, 123456789, "0", "4", "0", "");
+        quarn::jni::txtInc(kRuc, "202303", "", "", "", 999, 123456789, "0", "4", "0", "");
     const std::string antes = modelo.substr(0, modelo.find("123456789"));
     const std::string despues = modelo.substr(antes.size() + 9);
     long long fila = 2;
@@ -302,7 +302,7 @@ TEST_F(FallosJni, CadaRegistroUnaVez) {
         const std::vector<std::string> cor = lineas("reg.txt.cor");
         std::map<int, std::vector<std::string>> codigos;  // codes reported per record
         for (const std::string& l : inc) {
-            const std::vector<std::string> c = validadorquarn::split(l, '|');
+            const std::vector<std::string> c = quarn::jni::split(l, '|');
             ASSERT_EQ(c.size(), 16u) << l;
             codigos[std::stoi(c.at(9))].push_back(c.at(3));
         }

@@ -6,9 +6,9 @@
 #include "TempDir.h"
 #include "jni/HerramientasLinea.h"
 #include "jni/SalidaEstandar.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "jni/ReglasIdentificacion.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 

@@ -4,14 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "jni/ReglasDocModificado.h"
+#include "jni/ReglasDocModificadoJni.h"
 #include "jni/ReglasIdentificacion.h"
-#include "jni/ReglasMoneda.h"
+#include "jni/ReglasMonedaJni.h"
 #include "jni/ReglasTabla.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
+#include "rules/Catalogo.h"
+#include "rules/Utilitario.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 
@@ -87,10 +89,10 @@ TEST_F(JniTablas, SignModes) {
     struct {
         int modo;
         bool negativo, positivo;
-    } cases[] = {{NUM_POSNEG, true, true}, {NUM_NEGATIVO, true, false}, {NUM_POSITIVO, false, true}};
+    } cases[] = {{quarn::NUM_POSNEG, true, true}, {quarn::NUM_NEGATIVO, true, false}, {quarn::NUM_POSITIVO, false, true}};
     for (const auto& c : cases) {
-        EXPECT_EQ(validarDecimales(12, 2, "-1.50", c.modo), c.negativo) << c.modo;
-        EXPECT_EQ(validarDecimales(12, 2, "1.50", c.modo), c.positivo) << c.modo;
+        EXPECT_EQ(Utilitario::validarDecimales(12, 2, "-1.50", c.modo), c.negativo) << c.modo;
+        EXPECT_EQ(Utilitario::validarDecimales(12, 2, "1.50", c.modo), c.positivo) << c.modo;
     }
 }
 
@@ -140,21 +142,21 @@ TEST_F(JniTablas, ConstantPatternsMatchWholeTexts) {
         const char* valor;
         bool acepta;
     } cases[] = {
-        {REGEX_PERIODO_YYYYMM, "202301", true},
-        {REGEX_PERIODO_YYYYMM, "20231", true},
-        {REGEX_PERIODO_YYYYMM, "202312", true},
-        {REGEX_PERIODO_YYYYMM, "202313", false},
-        {REGEX_PERIODO_YYYYMM, "202300", false},
-        {REGEX_PERIODO_YYYYMM, "x202301", false},
-        {REGEX_PERIODO_YYYYMM, "202301\n", false},
-        {REGEX_TIPO_CP, "01", true},
-        {REGEX_TIPO_CP, "1", false},
-        {REGEX_TIPO_CP, "011", false},
-        {REGEX_ALFANUMERICO, "", true},
-        {REGEX_ALFANUMERICO, "aZ09", true},
-        {REGEX_ALFANUMERICO, "a-1", false},
-        {REGEX_NUMERICO, "0123", true},
-        {REGEX_NUMERICO, "12a", false},
+        {quarn::REGEX_PERIODO_YYYYMM, "202301", true},
+        {quarn::REGEX_PERIODO_YYYYMM, "20231", true},
+        {quarn::REGEX_PERIODO_YYYYMM, "202312", true},
+        {quarn::REGEX_PERIODO_YYYYMM, "202313", false},
+        {quarn::REGEX_PERIODO_YYYYMM, "202300", false},
+        {quarn::REGEX_PERIODO_YYYYMM, "x202301", false},
+        {quarn::REGEX_PERIODO_YYYYMM, "202301\n", false},
+        {quarn::REGEX_TIPO_CP, "01", true},
+        {quarn::REGEX_TIPO_CP, "1", false},
+        {quarn::REGEX_TIPO_CP, "011", false},
+        {quarn::REGEX_ALFANUMERICO, "", true},
+        {quarn::REGEX_ALFANUMERICO, "aZ09", true},
+        {quarn::REGEX_ALFANUMERICO, "a-1", false},
+        {quarn::REGEX_NUMERICO, "0123", true},
+        {quarn::REGEX_NUMERICO, "12a", false},
         {REGEX_SOLO_LETRAS, "abcXYZ", true},
         {REGEX_SOLO_LETRAS, "abc1", false},
     };
@@ -176,7 +178,7 @@ TEST_F(JniTablas, RowPatterns) {
         {"07", "S001", true}, {"07", "L001", false},
     };
     for (const auto& c : series) {
-        std::vector<std::string> columnas = split(filaDeTipo(LISTA_COMPROBANTES_SERIE, c.tipo), ';');
+        std::vector<std::string> columnas = split(quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, c.tipo), ';');
         EXPECT_EQ(coincidePatron(columnas[4], c.valor), c.acepta) << c.tipo << " " << c.valor;
     }
     std::string patron04 = split(LISTA_COMPROBANTES_NUMCP[4], ';')[3];
@@ -191,11 +193,11 @@ TEST_F(JniTablas, RowPatterns) {
 }
 
 TEST_F(JniTablas, RowOfTypeReadAsAtoi) {
-    EXPECT_EQ(&filaDeTipo(LISTA_COMPROBANTES_SERIE, "07"), &LISTA_COMPROBANTES_SERIE[7]);
-    EXPECT_EQ(&filaDeTipo(LISTA_COMPROBANTES_SERIE, "7x"), &LISTA_COMPROBANTES_SERIE[7]);
-    EXPECT_EQ(&filaDeTipo(LISTA_COMPROBANTES_SERIE, ""), &LISTA_COMPROBANTES_SERIE[0]);
-    EXPECT_EQ(filaDeTipo(LISTA_COMPROBANTES_SERIE, "100"), "");
-    EXPECT_EQ(filaDeTipo(LISTA_COMPROBANTES_SERIE, "-1"), "");
+    EXPECT_EQ(&quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, "07"), &LISTA_COMPROBANTES_SERIE[7]);
+    EXPECT_EQ(&quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, "7x"), &LISTA_COMPROBANTES_SERIE[7]);
+    EXPECT_EQ(&quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, ""), &LISTA_COMPROBANTES_SERIE[0]);
+    EXPECT_EQ(quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, "100"), "");
+    EXPECT_EQ(quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, "-1"), "");
 }
 
 TEST(JniEnLista, SubstringMembership) {

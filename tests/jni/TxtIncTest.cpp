@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 // Puts the ticket back as the library had it, whatever a test set.

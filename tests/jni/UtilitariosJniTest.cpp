@@ -4,7 +4,7 @@
 
 #include "jni/UtilitariosJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 TEST(JniUtilitarios, Split) {
     using Lista = std::vector<std::string>;
@@ -69,7 +69,7 @@ TEST(JniUtilitarios, LeerMonto) {
         {"", 0.0f},      {"1234567890123", 0.0f}, {"123456789012", 123456789012.0f},
         {" 5", 0.0f},
     };
-    for (const auto& c : cases) EXPECT_EQ(leerMonto(c.in), c.valor) << c.in;
+    for (const auto& c : cases) EXPECT_EQ(leerMontoConSigno(c.in), c.valor) << c.in;
 }
 
 TEST(JniUtilitarios, NumbersIgnoreTheProcessLocale) {
@@ -79,7 +79,7 @@ TEST(JniUtilitarios, NumbersIgnoreTheProcessLocale) {
         if ((aplicado = std::setlocale(LC_ALL, l)) != nullptr) break;
     }
     if (aplicado == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
-    EXPECT_EQ(leerMonto("1.5"), 1.5f);
+    EXPECT_EQ(leerMontoConSigno("1.5"), 1.5f);
     EXPECT_EQ(anioMes("2023-03-15"), 202303);
     std::setlocale(LC_ALL, "C");
 }

@@ -2,7 +2,7 @@
 
 #include "jni/ValidaFuncional.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 TEST(ValidaFuncional, MontoIgv) {
     struct {

@@ -5,7 +5,7 @@
 #include "TempDir.h"
 #include "jni/ValidacionArchivo.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 // The error paths of the run; whole runs on fixture registers are tested from Java.
 

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "rules/Catalogo.h"
-#include "rules/ReglasPrivadas.h"
+#include "rules/CodigoTipoDoc.h"
+#include "rules/FormaNumero.h"
 #include "rules/Utilitario.h"
+#include "tests/rules/PatronesReferencia.h"
+
+using namespace quarn;
 
 namespace {
-
-const ValidacionDataArchivoPlano v;
 
 std::vector<std::string> piezas(std::string_view texto, char sep) {
     return Utilitario().split(texto, sep);
@@ -134,8 +136,7 @@ TEST(Catalogo, PatronesPorNombre) {
         {"", "", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReglasPrivadas::validaExpresion(v, c.valor, c.nombre), c.ok)
-            << c.nombre << " on " << c.valor;
+        EXPECT_EQ(coincidePatronNombrado(c.valor, c.nombre), c.ok) << c.nombre << " on " << c.valor;
     }
 }
 
@@ -165,16 +166,15 @@ TEST(Catalogo, FormatosNumericos) {
         {"5", 5, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReglasPrivadas::validarDecimales(v, 12, 2, c.numero, c.tipo), c.ok)
-            << c.numero << " tipo " << c.tipo;
+        EXPECT_EQ(tieneFormaFija(c.numero, c.tipo), c.ok) << c.numero << " tipo " << c.tipo;
     }
-    // The digit counts take no part in the test.
-    EXPECT_TRUE(ReglasPrivadas::validarDecimales(v, 1, 0, "123.45", NUM_POSITIVO));
+    // The form is fixed by the selector alone: 12 digits and 2 decimals whatever the caller counts.
+    EXPECT_TRUE(tieneFormaFija("123.45", NUM_POSITIVO));
 
-    EXPECT_TRUE(ReglasPrivadas::isNumericDecimal(v, "-0.5"));
-    EXPECT_TRUE(ReglasPrivadas::isNumericDecimal(v, "1234567890123456"));
-    EXPECT_FALSE(ReglasPrivadas::isNumericDecimal(v, ""));
-    EXPECT_FALSE(ReglasPrivadas::isNumericDecimal(v, "1e5"));
+    EXPECT_TRUE(esNumeroDecimal("-0.5"));
+    EXPECT_TRUE(esNumeroDecimal("1234567890123456"));
+    EXPECT_FALSE(esNumeroDecimal(""));
+    EXPECT_FALSE(esNumeroDecimal("1e5"));
 }
 
 TEST(Catalogo, CodigoTipoDoc) {
@@ -185,7 +185,7 @@ TEST(Catalogo, CodigoTipoDoc) {
         {"0", 0},  {"1", 1},  {"4", 4},  {"6", 6},   {"7", 7}, {"A", 10}, {"B", 11}, {"C", 12},  {"D", 13},
         {"E", 14}, {"F", 15}, {"a", -1}, {"01", -1}, {"", -1}, {"2", -1}, {"G", -1}, {" 1", -1}, {"-", -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReglasPrivadas::getCodigoTipoDoc(v, c.cod), c.fila) << c.cod;
+    for (const auto& c : cases) EXPECT_EQ(codigoTipoDoc(c.cod), c.fila) << c.cod;
 }
 
 TEST(Catalogo, Listas) {

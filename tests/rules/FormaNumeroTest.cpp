@@ -7,6 +7,9 @@
 #include "rules/Catalogo.h"
 #include "rules/FormaNumero.h"
 #include "rules/ValidacionDataArchivoPlano.h"
+#include "tests/rules/PatronesReferencia.h"
+
+using namespace quarn;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "rules/Catalogo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+using namespace quarn;
+
 namespace {
 
 bool todasVacias() {

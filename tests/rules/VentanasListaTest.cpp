@@ -6,6 +6,8 @@
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
 
+using namespace quarn;
+
 namespace {
 
 // The answer the windows must reproduce: a search of the list text.

@@ -4,7 +4,7 @@
 #include "jni/ValidacionArchivo.h"
 #include "jni/ValidadorQuarn.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 extern "C" JNIEXPORT void JNICALL QUARN_JNI_METODO(validaArchivoParametrico)(
     JNIEnv* env, jobject, jstring rutaCarpeta, jstring archivo, jstring NUM_RUC, jstring NOM_EMPL,

@@ -1,27 +1,23 @@
-#include "jni/ReglasMonto.h"
+#include "jni/ReglasMontoJni.h"
 
 #include <string_view>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
+#include "rules/TiposComprobante.h"
 #include "rules/Utilitario.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 
-// Credit notes ("07", "87") must carry negative or zero amounts.
-bool esNotaCredito(const std::string& tipoCP) {
-    return tipoCP == "07" || tipoCP == "87";
-}
-
 // An optional minus sign, 1 to 12 digits, optionally a point and 1 or 2 digits.
 bool esMontoConSigno(const std::string& valor) {
-    return validarDecimales(12, 2, valor, NUM_POSNEG);
+    return Utilitario::validarDecimales(12, 2, valor, NUM_POSNEG);
 }
 bool esFormaNegativa(const std::string& valor) {
-    return validarDecimales(12, 2, valor, NUM_NEGATIVO);
+    return Utilitario::validarDecimales(12, 2, valor, NUM_NEGATIVO);
 }
 
 // How a credit note's modified-document dates must stand against the period.
@@ -45,7 +41,7 @@ bool fechasModCorrectas(const std::vector<std::string>& fechas, const std::strin
 // amount passed in negative form, which is where the date tests of fields 15 to 18 come in.
 int formaMonto(const std::string& valor, const std::string& tipoCP, bool& notaNegativa) {
     notaNegativa = false;
-    if (esNotaCredito(tipoCP)) {
+    if (quarn::esNotaCredito(tipoCP)) {
         if (valor.size() > 16) return 202;
         if (!esMontoConSigno(valor)) return 203;
         if (!esFormaNegativa(valor)) return quarn::cAtof(valor) == 0 ? 0 : 221;
@@ -85,7 +81,7 @@ int reglaDescuento(const std::string& valor, const std::string& tipoCP,
                    const std::vector<std::string>& fechas, const std::string& periodo, int codFechas) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (Utilitario::isNullorEmptyString(valor)) return 0;
-    if (!esNotaCredito(tipoCP)) return quarn::cAtof(valor) != 0 ? codFechas : 0;
+    if (!quarn::esNotaCredito(tipoCP)) return quarn::cAtof(valor) != 0 ? codFechas : 0;
     bool notaNegativa = false;
     const int codigo = formaMonto(valor, tipoCP, notaNegativa);
     if (notaNegativa && !fechasModCorrectas(fechas, periodo, PlazoMod::noAntesDelPeriodo)) return codFechas;
@@ -153,4 +149,4 @@ int validaValorTotalCP(const std::string& valor, const std::string& tipoCP) {
     return reglaMontoComun(valor, tipoCP);
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "jni/ValidaFila.h"
+#include "jni/ValidaFilaJni.h"
 
 #include <string_view>
 
-#include "jni/ReglasDocModificado.h"
+#include "jni/ReglasDocModificadoJni.h"
 #include "jni/ReglasIdentificacion.h"
-#include "jni/ReglasMoneda.h"
-#include "jni/ReglasMonto.h"
-#include "jni/TablasReglas.h"
+#include "jni/ReglasMonedaJni.h"
+#include "jni/ReglasMontoJni.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 
@@ -133,4 +133,4 @@ bool agregaValidaFila(const std::vector<std::string>& fila, int numFila, const s
     return h.ninguno();
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

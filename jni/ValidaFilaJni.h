@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Checks the record `fila` (field n is element n - 1), numbered `numFila`, against the run parameters
 // and returns one short inconsistency line followed by "\n" per finding, in the order the findings were
@@ -25,4 +25,4 @@ bool agregaValidaFila(const std::vector<std::string>& fila, int numFila, const s
                       const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
                       const std::string& MONEDA_CONTA, EspacioFila& espacio, std::string& salida);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "jni/ReglasMoneda.h"
-#include "jni/TablasReglas.h"
+#include "jni/ReglasMonedaJni.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 TEST(ReglasMoneda, ValidaMoneda) {
     struct {
@@ -16,9 +16,9 @@ TEST(ReglasMoneda, ValidaMoneda) {
     };
     for (const auto& c : casos) EXPECT_EQ(validaMoneda(c.moneda), c.esperado) << c.moneda;
     // A text spanning two listed codes across their comma is found in the list.
-    const size_t coma = LISTA_COD_MONEDAS.find(',');
+    const size_t coma = quarn::LISTA_COD_MONEDAS.find(',');
     ASSERT_NE(coma, std::string::npos);
-    EXPECT_EQ(validaMoneda(LISTA_COD_MONEDAS.substr(coma - 1, 3)), 0);
+    EXPECT_EQ(validaMoneda(std::string(quarn::LISTA_COD_MONEDAS.substr(coma - 1, 3))), 0);
 }
 
 TEST(ReglasMoneda, ValidaTipoCambio) {

@@ -1,13 +1,13 @@
-#include "jni/ReglasMoneda.h"
+#include "jni/ReglasMonedaJni.h"
 
 #include <string_view>
 
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 namespace {
 
@@ -42,8 +42,8 @@ int validaTipoCambio(const std::string& tipoCambio, const std::string& moneda,
     if (sinTipo) return 201;
     const size_t longitud = leeNegativo(tipoCambio) ? 6 : 5;
     if (tipoCambio.size() != longitud) return 202;
-    if (!validarDecimales(1, 3, tipoCambio, NUM_POSITIVO)) return 217;
+    if (!Utilitario::validarDecimales(1, 3, tipoCambio, NUM_POSITIVO)) return 217;
     return 0;
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Field 29: a note's modified document is dated YYYY-MM-DD, not after the period and not after the
 // note's own issue date `fechaEmision` (field 5); other types leave it empty. Codes 201, 202, 206, 208, 234.
@@ -26,4 +26,4 @@ int validaIdProyecto(const std::string& idProyecto);
 // A free field: up to 200 letters, or empty. Code 202.
 int validaCLU(const std::string& clu);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

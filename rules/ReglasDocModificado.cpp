@@ -7,15 +7,12 @@
 #include "platform/CNumeros.h"
 #include "rules/AnioMes.h"
 #include "rules/Catalogo.h"
+#include "rules/TiposComprobante.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace {
 // A list of modified documents holds at most this many entries.
 constexpr size_t kMaxEntradas = 1500;
-
-bool esTipoModificador(std::string_view tipo) {
-    return tipo == "07" || tipo == "08" || tipo == "87" || tipo == "88";
-}
 
 // The number of entries Utilitario::split(lista, ',') gives. Counted before splitting, so that a huge
 // list is turned away without being split.
@@ -45,12 +42,12 @@ int numeroFecha(std::string_view fecha) {
 
 // The gate of the four list rules: the row's document type must be one the rules know.
 bool esTipoConocido(std::string_view tipoCP) {
-    return quarn::posicionTipo(LISTA_COMPROBANTES, tipoCP) >= 0;
+    return quarn::posicionTipo(quarn::LISTA_COMPROBANTES, tipoCP) >= 0;
 }
 
 // A modified type entry is known when it occurs in LISTA_COMPROBANTES; an empty entry never does.
 bool esTipoModificadoConocido(std::string_view tipoCPMod) {
-    return !tipoCPMod.empty() && quarn::posicionEnLista(LISTA_COMPROBANTES, tipoCPMod) >= 0;
+    return !tipoCPMod.empty() && quarn::posicionEnLista(quarn::LISTA_COMPROBANTES, tipoCPMod) >= 0;
 }
 }  // namespace
 
@@ -60,7 +57,7 @@ int ValidacionDataArchivoPlano::validaFechaEmisionMod(std::string_view fechaEmis
     if (!esTipoConocido(tipoCP)) return 0;
     if (utilitario.isNullorEmptyString(fechaEmision)) return 0;
     bool vacio = utilitario.isNullorEmptyString(fechaEmisionMod);
-    if (!esTipoModificador(tipoCP)) return vacio ? 0 : 224;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return vacio ? 0 : 224;
     if (vacio) return 201;
     if (cantidadEntradas(fechaEmisionMod) > kMaxEntradas) return 202;
     for (std::string_view fecha : entradas(fechaEmisionMod)) {
@@ -85,7 +82,7 @@ int ValidacionDataArchivoPlano::validaTipoCpMod(std::string_view tipoCpMod, std:
                                                 std::string_view fechaEmisionMod) const {
     if (!esTipoConocido(tipoCp)) return 0;
     bool vacio = utilitario.isNullorEmptyString(tipoCpMod);
-    if (!esTipoModificador(tipoCp)) return vacio ? 0 : 224;
+    if (!quarn::esNotaCreditoDebito(tipoCp)) return vacio ? 0 : 224;
     if (vacio) return 201;
     size_t cantidad = cantidadEntradas(tipoCpMod);
     if (cantidad != cantidadEntradas(fechaEmisionMod)) return 202;
@@ -99,10 +96,10 @@ int ValidacionDataArchivoPlano::validaTipoCpMod(std::string_view tipoCpMod, std:
 
 int ValidacionDataArchivoPlano::validaTipoCpModUni(std::string_view tipoCpMod,
                                                    std::string_view tipoCp) const {
-    if (!esTipoModificadoConocido(tipoCpMod) && tipoCpMod != COD_RECIBO_HONORARIOS) return 201;
+    if (!esTipoModificadoConocido(tipoCpMod) && tipoCpMod != quarn::COD_RECIBO_HONORARIOS) return 201;
     // A single digit is found inside the list of types but is no type.
     if (tipoCpMod.size() != 2) return 202;
-    if (tipoCpMod == COD_RECIBO_HONORARIOS && tipoCp == COD_NOTA_CREDITO) return 228;
+    if (tipoCpMod == quarn::COD_RECIBO_HONORARIOS && tipoCp == quarn::COD_NOTA_CREDITO) return 228;
     return 0;
 }
 
@@ -110,7 +107,7 @@ int ValidacionDataArchivoPlano::validaNumSerieMod(std::string_view numSerie, std
                                                   std::string_view tipoCPMod, bool isIncluido) const {
     if (!esTipoConocido(tipoCP)) return 0;
     bool vacio = utilitario.isNullorEmptyString(numSerie);
-    if (!esTipoModificador(tipoCP)) return vacio ? 0 : 224;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return vacio ? 0 : 224;
     if (vacio) return 201;
     size_t cantidad = cantidadEntradas(numSerie);
     if (cantidadEntradas(tipoCPMod) != cantidad) return 202;
@@ -127,7 +124,7 @@ int ValidacionDataArchivoPlano::validaNumSerieMod(std::string_view numSerie, std
 int ValidacionDataArchivoPlano::validaNumSerieModUni(std::string_view numSerie, std::string_view tipoCPMod,
                                                      bool isIncluido) const {
     if (!esTipoModificadoConocido(tipoCPMod)) return 0;
-    const std::string& fila = quarn::reglaDeTipo(LISTA_COMPROBANTES_SERIE, tipoCPMod);
+    const std::string& fila = quarn::reglaDeTipo(quarn::LISTA_COMPROBANTES_SERIE, tipoCPMod);
     if (fila.empty()) return 0;
     quarn::ColumnasRegla regla = quarn::columnasRegla(fila);
     if (auto codigo = quarn::validaObligatorioLongitud(regla, numSerie, 202)) return *codigo;
@@ -138,7 +135,7 @@ int ValidacionDataArchivoPlano::validaNumCPMod(std::string_view numCP, std::stri
                                                std::string_view tipoCPMod,
                                                std::string_view numSerieMod) const {
     if (!esTipoConocido(tipoCP)) return 0;
-    if (!esTipoModificador(tipoCP)) return utilitario.isNullorEmptyString(numCP) ? 0 : 224;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return utilitario.isNullorEmptyString(numCP) ? 0 : 224;
     size_t cantidad = cantidadEntradas(numCP);
     if (cantidad > kMaxEntradas) return 202;
     // No emptiness test of its own: the list lengths decide (three empty fields pass).
@@ -156,15 +153,15 @@ int ValidacionDataArchivoPlano::validaNumCPMod(std::string_view numCP, std::stri
 int ValidacionDataArchivoPlano::validaNumCPModUni(std::string_view numCP, std::string_view tipoCPMod,
                                                   std::string_view numSerieMod) const {
     if (!esTipoModificadoConocido(tipoCPMod)) return 0;
-    const std::string& fila = quarn::reglaDeTipo(LISTA_COMPROBANTES_NUMCP, tipoCPMod);
+    const std::string& fila = quarn::reglaDeTipo(quarn::LISTA_COMPROBANTES_NUMCP, tipoCPMod);
     if (fila.empty()) return 0;
     if (auto codigo = quarn::validaObligatorioLongitud(quarn::columnasRegla(fila), numCP, 202))
         return *codigo;
     bool formato;
-    if (tipoCPMod == COD_CP_LIQUIDACION_COMPRAS) {
+    if (tipoCPMod == quarn::COD_CP_LIQUIDACION_COMPRAS) {
         formato = validaExpresion(numCP, numSerieMod == "E001" ? "NUMERICO8" : "NUMERICO7");
     } else {
-        formato = REGEX_NUMERICO.matches(numCP);
+        formato = quarn::REGEX_NUMERICO.matches(numCP);
     }
     return formato ? 0 : 213;
 }
@@ -172,7 +169,7 @@ int ValidacionDataArchivoPlano::validaNumCPModUni(std::string_view numCP, std::s
 int ValidacionDataArchivoPlano::validaIdProyecto(std::string_view idProyecto) const {
     if (utilitario.isNullorEmptyString(idProyecto)) return 0;
     if (idProyecto.size() > 50) return 202;
-    return REGEX_ALFANUMERICO.matches(idProyecto) ? 0 : 203;
+    return quarn::REGEX_ALFANUMERICO.matches(idProyecto) ? 0 : 203;
 }
 
 int ValidacionDataArchivoPlano::validaCLU(std::string_view clu) const {

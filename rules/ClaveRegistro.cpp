@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "rules/DigitoVerificador.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace {
@@ -19,12 +20,7 @@ bool ValidacionDataArchivoPlano::esDocumentoValido(const char* numDocumento) con
     size_t len = std::strlen(numDocumento);
     if (len == 8) return true;
     if (len != 11) return false;
-    static constexpr int pesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
-    int suma = 0;
-    for (int i = 0; i < 10; ++i) suma += (numDocumento[i] - '0') * pesos[i];
-    int residuo = 11 - suma % 11;
-    if (residuo > 9) residuo -= 10;
-    return residuo == numDocumento[10] - '0';
+    return quarn::digitoVerificadorRuc(std::string_view(numDocumento, len)) == numDocumento[10] - '0';
 }
 
 std::string ValidacionDataArchivoPlano::generarCodCar(std::string_view numRuc, std::string_view codCp,

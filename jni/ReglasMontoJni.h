@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Field 14, the invoiced export value: the common amount rule. Codes 202, 203, 221.
 int validaValorFacturadoExportacion(const std::string& valor, const std::string& tipoCP);
@@ -39,4 +39,4 @@ int validaValorTotalCP(const std::string& valor, const std::string& tipoCP);
 int validaValorBIGravIVAP(const std::string& valor, const std::string& tipoCP);
 int validaValorIVAP(const std::string& valor, const std::string& tipoCP);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

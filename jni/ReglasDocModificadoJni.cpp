@@ -1,31 +1,23 @@
-#include "jni/ReglasDocModificado.h"
+#include "jni/ReglasDocModificadoJni.h"
 
 #include <string_view>
 
 #include "jni/NumerosFecha.h"
 #include "jni/ReglasTabla.h"
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
+#include "rules/TiposComprobante.h"
 #include "rules/Utilitario.h"
 
-namespace validadorquarn {
-
-namespace {
-
-// The notes: credit and debit notes, whose modified document fields 29 to 32 describe.
-bool esNota(const std::string& tipoCP) {
-    return tipoCP == "07" || tipoCP == "08" || tipoCP == "87" || tipoCP == "88";
-}
-
-}  // namespace
+namespace quarn::jni {
 
 int validaFechaEmisionMod(const std::string& fechaEmisionMod, const std::string& fechaEmision,
                           const std::string& tipoCP, const std::string& PER_PERI_TRIBUTA) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (Utilitario::isNullorEmptyString(fechaEmision)) return 0;
     const bool vacio = Utilitario::isNullorEmptyString(fechaEmisionMod);
-    if (!esNota(tipoCP)) return vacio ? 0 : 202;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return vacio ? 0 : 202;
     if (vacio) return 201;
     if (fechaEmisionMod.size() != 10) return 202;
     if (!esFechaValida(fechaEmisionMod.c_str())) return 206;
@@ -38,7 +30,7 @@ int validaFechaEmisionMod(const std::string& fechaEmisionMod, const std::string&
 int validaTipoCpMod(const std::string& tipoCpMod, const std::string& tipoCp) {
     if (!enLista(LISTA_COMPROBANTES, tipoCp)) return 0;
     const bool vacio = Utilitario::isNullorEmptyString(tipoCpMod);
-    if (!esNota(tipoCp)) return vacio ? 0 : 202;
+    if (!quarn::esNotaCreditoDebito(tipoCp)) return vacio ? 0 : 202;
     if (!enLista(LISTA_COMPROBANTES, tipoCpMod) && tipoCpMod != COD_RECIBO_HONORARIOS) return 201;
     if (vacio) return 201;
     if (tipoCpMod.size() != 2) return 202;
@@ -50,7 +42,7 @@ int validaTipoCpMod(const std::string& tipoCpMod, const std::string& tipoCp) {
 int validaNumSerieMod(const char* numSerie, const std::string& tipoCP, const std::string& tipoCPMod) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     const std::string_view serie(numSerie);
-    if (!esNota(tipoCP)) return Utilitario::isNullorEmptyString(serie) ? 0 : 202;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return Utilitario::isNullorEmptyString(serie) ? 0 : 202;
     if (!enLista(LISTA_COMPROBANTES, tipoCPMod)) return 201;
     return aplicarReglaSerie(serie, tipoCPMod, CodigosRegla{202, 213});
 }
@@ -59,7 +51,7 @@ int validaNumCPMod(const char* numCP, const std::string& tipoCP, const std::stri
                    const std::string& numSerieMod) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     const std::string_view numero(numCP);
-    if (!esNota(tipoCP)) return Utilitario::isNullorEmptyString(numero) ? 0 : 202;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return Utilitario::isNullorEmptyString(numero) ? 0 : 202;
     if (!enLista(LISTA_COMPROBANTES, tipoCPMod)) return 201;
     return aplicarReglaNumero(numero, numSerieMod, tipoCPMod, CodigosRegla{202, 203});
 }
@@ -78,4 +70,4 @@ int validaCLU(const std::string& clu) {
     return 0;
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -1,37 +1,24 @@
-#include "jni/TablasReglas.h"
+#include "jni/TablasReglasJni.h"
 
-#include <bitset>
 #include <functional>
 #include <initializer_list>
 
-#include "rules/Catalogo.h"
+#include "rules/VentanasLista.h"
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Built in this order when the library is loaded, destroyed in reverse order when it is unloaded.
-std::string LISTA_COMPROBANTES_SERIE[FILAS_TABLA];
-std::string LISTA_COMPROBANTES_NUMCP[FILAS_TABLA];
-std::string LISTA_DOC_IDENTIDAD[FILAS_TABLA];
+TablaReglas LISTA_COMPROBANTES_SERIE;
+TablaReglas LISTA_COMPROBANTES_NUMCP;
+TablaReglas LISTA_DOC_IDENTIDAD;
 
 std::string NUM_TICKET;
-const quarn::Regex REGEX_PERIODO_YYYYMM(R"(\d{4}(0?[1-9]|1[012])$)");
-const quarn::Regex REGEX_TIPO_CP(R"(\d{2}$)");
-const quarn::Regex REGEX_ALFANUMERICO("^[a-zA-Z0-9]*$");
-const quarn::Regex REGEX_NUMERICO("^[0-9]*$");
 const quarn::Regex REGEX_SOLO_LETRAS("^[a-zA-Z]*$");
-const std::string TIPO_DOC_RECIBO_SERVICIO_PUBLICO = "14";
-const std::string COD_CP_LIQUIDACION_COMPRAS = "04";
 const std::string TIPO_DOC_IDENT_OTROS = "0";
-const std::string TIPO_DOC_IDENT_RUC = "6";
 const std::string LISTA_COMPROBANTES =
     "00,01,03,04,05,06,07,08,11,12,13,14,15,16,18,21,24,27,28,30,32,34,35,36,37,42,43,44,45,48,49,55,56,87,"
     "88,89,"
     "17,19,23,29,64,";
-const std::string LIST_COD_TIPO_DOC = "0,1,4,6,7,A,B,C,D,E,F";
-// The console program's list: one text serves both programs.
-const std::string LISTA_COD_MONEDAS(::LISTA_COD_MONEDAS);
-const std::string COD_NOTA_CREDITO = "07";
-const std::string COD_RECIBO_HONORARIOS = "02";
 
 namespace {
 
@@ -82,9 +69,9 @@ const Filas kDocIdentidad[] = {
 };
 
 template <size_t N>
-void asignar(std::string (&tabla)[FILAS_TABLA], const Filas (&filas)[N]) {
+void asignar(TablaReglas& tabla, const Filas (&filas)[N]) {
     for (const Filas& f : filas) {
-        for (int i : f.indices) tabla[i] = f.regla;
+        for (int i : f.indices) tabla[static_cast<size_t>(i)] = f.regla;
     }
 }
 
@@ -96,27 +83,11 @@ void asignarParametros() {
     asignar(LISTA_DOC_IDENTIDAD, kDocIdentidad);
 }
 
-namespace {
-// The two-character windows of LISTA_COMPROBANTES, commas included, as a set of 65,536 bits: a code
-// is in the list text exactly when its window is in the set.
-struct VentanasComprobantes {
-    std::bitset<1 << 16> presentes;
-    static size_t indice(char a, char b) {
-        return (static_cast<size_t>(static_cast<unsigned char>(a)) << 8) | static_cast<unsigned char>(b);
-    }
-    VentanasComprobantes() {
-        for (size_t i = 0; i + 1 < LISTA_COMPROBANTES.size(); ++i) {
-            presentes.set(indice(LISTA_COMPROBANTES[i], LISTA_COMPROBANTES[i + 1]));
-        }
-    }
-};
-}  // namespace
-
 bool enLista(std::string_view lista, std::string_view valor) {
     if (valor.size() == 2 && lista.data() == LISTA_COMPROBANTES.data() &&
         lista.size() == LISTA_COMPROBANTES.size()) {
-        static const VentanasComprobantes ventanas;
-        return ventanas.presentes[VentanasComprobantes::indice(valor[0], valor[1])];
+        static const quarn::VentanasLista<2> ventanas(LISTA_COMPROBANTES);
+        return ventanas.posicion(valor) >= 0;
     }
     if (valor.size() == 2) {
         // A plain pass over a short list costs less than a search for the first character and a
@@ -133,4 +104,4 @@ bool coincidePatron(std::string_view patron, std::string_view valor) {
     return quarn::coincideCacheado(patron, valor);
 }
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -6,6 +6,7 @@
 #include "platform/CNumeros.h"
 #include "rules/AnioMes.h"
 #include "rules/Catalogo.h"
+#include "rules/TiposComprobante.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 struct ValidacionDataArchivoPlano::ReglaMonto {
@@ -24,7 +25,7 @@ struct ValidacionDataArchivoPlano::ReglaMonto {
 
 struct ValidacionDataArchivoPlano::TipoMonto {
     std::string_view tipoCP;
-    bool conocido;     // in LISTA_COMPROBANTES
+    bool conocido;     // in quarn::LISTA_COMPROBANTES
     bool notaCredito;  // "07" or "87"
 };
 
@@ -46,12 +47,9 @@ constexpr Regla kTotal{Vacio::Obligatorio, false, NC::Acepta, Signo::SinSignoSal
 
 const std::vector<std::string_view> kSinFechas;
 
-bool esNotaCredito(std::string_view tipo) {
-    return tipo == "07" || tipo == "87";
-}
-
 ValidacionDataArchivoPlano::TipoMonto tipoMonto(std::string_view tipoCP) {
-    return {tipoCP, quarn::posicionTipo(LISTA_COMPROBANTES, tipoCP) >= 0, esNotaCredito(tipoCP)};
+    return {tipoCP, quarn::posicionTipo(quarn::LISTA_COMPROBANTES, tipoCP) >= 0,
+            quarn::esNotaCredito(tipoCP)};
 }
 
 // The rules of fields 14 to 26, in field order.
@@ -122,7 +120,7 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
     if (tipo.notaCredito && regla.notaCredito != NC::SinRama) {
         if (valor.size() > 16) return 202;
         if (formato() != 0) return 203;
-        if (!validarDecimales(12, 2, valor, NUM_NEGATIVO)) return monto == 0 ? 0 : 221;
+        if (!validarDecimales(12, 2, valor, quarn::NUM_NEGATIVO)) return monto == 0 ? 0 : 221;
         switch (regla.notaCredito) {
             case NC::MismoPeriodo:
                 return pruebaFechasModificadas(fechaEmisionMod, PER_PERI_TRIBUTA, true, regla.codigo);
@@ -139,7 +137,7 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
     if (formato() != 0) return 203;
     bool sinSigno =
         regla.signo == Signo::SinSigno || (regla.signo == Signo::SinSignoSalvoTipo14 && tipoCP != "14");
-    if (sinSigno && !validarDecimales(12, 2, valor, NUM_POSITIVO)) return 220;
+    if (sinSigno && !validarDecimales(12, 2, valor, quarn::NUM_POSITIVO)) return 220;
     return 0;
 }
 
@@ -211,7 +209,7 @@ int ValidacionDataArchivoPlano::validaTotal(std::string_view valor, const TipoMo
     // The total is checked for its form even when the document type is unknown.
     if (!tipo.conocido) {
         if (valor.size() > 16) return 202;
-        return validarDecimales(12, 2, valor, NUM_POSNEG) ? 0 : 203;
+        return validarDecimales(12, 2, valor, quarn::NUM_POSNEG) ? 0 : 203;
     }
     return validaMonto(kTotal, valor, tipo, kSinFechas, {});
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "jni/ReglasDocModificado.h"
-#include "jni/TablasReglas.h"
+#include "jni/ReglasDocModificadoJni.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 const std::string kPeriodo = "202303";

@@ -31,7 +31,7 @@ int ValidacionDataArchivoPlano::clienteRequerido(int otraLista, std::string_view
                                                  std::string_view valFacExpString,
                                                  std::string_view valTotalCPString, std::string_view nroFinal,
                                                  bool isIncluido) const {
-    if (quarn::posicionTipo(isIncluido ? LISTA_PARA_INCLUIDO : LISTA_COMPROBANTES, tipoCP) < 0)
+    if (quarn::posicionTipo(isIncluido ? quarn::LISTA_PARA_INCLUIDO : quarn::LISTA_COMPROBANTES, tipoCP) < 0)
         return kClienteNoAplica;
     // Whether the customer may be left out does not depend on the list.
     if (otraLista != kClienteNoAplica) return otraLista;
@@ -49,7 +49,7 @@ bool ValidacionDataArchivoPlano::isTipoDocOpcional(std::string_view tipoCP, std:
 }
 
 double ValidacionDataArchivoPlano::montoOCero(std::string_view monto) const {
-    return validarDecimales(12, 2, monto, NUM_POSNEG) ? quarn::cAtof(monto) : 0;
+    return validarDecimales(12, 2, monto, quarn::NUM_POSNEG) ? quarn::cAtof(monto) : 0;
 }
 
 int ValidacionDataArchivoPlano::validaTipoDocIdentidad(std::string_view tipoDocIdentidad,
@@ -66,7 +66,7 @@ int ValidacionDataArchivoPlano::validaTipoDocIdentidad(std::string_view tipoDocI
     if (cliente == kClienteNoAplica) return 0;
     if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return cliente == kClienteRequerido ? 201 : 0;
     if (tipoDocIdentidad.size() != 1) return 202;
-    if (!estaEn(LIST_COD_TIPO_DOC, tipoDocIdentidad)) return 223;
+    if (!estaEn(quarn::LIST_COD_TIPO_DOC, tipoDocIdentidad)) return 223;
     return 0;
 }
 
@@ -88,20 +88,21 @@ int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIde
     if (cliente == kClienteOpcional) return !numeroVacio && numDocIdentidad.size() > 15 ? 202 : 0;
 
     if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return numeroVacio ? 0 : 202;
-    int fila = getCodigoTipoDoc(tipoDocIdentidad);
+    const int fila = getCodigoTipoDoc(tipoDocIdentidad);
     if (fila < 0) return 0;
-    std::vector<std::string_view> regla;
-    Utilitario::splitViews(LISTA_DOC_IDENTIDAD[fila], ';', regla);
+    const std::optional<quarn::ReglaIdentidad> regla =
+        quarn::reglaIdentidad(quarn::LISTA_DOC_IDENTIDAD[static_cast<size_t>(fila)]);
     // A row left empty (the tables were not filled) has no rule to apply.
-    if (regla.size() < 3) return 0;
+    if (!regla) return 0;
     if (numeroVacio) return 201;
 
-    auto longitud = static_cast<size_t>(std::max(0, quarn::cAtoi(regla[0])));
-    bool longitudFija = regla[2] == "true";
+    auto longitud = static_cast<size_t>(std::max(0LL, regla->longitud));
+    bool longitudFija = regla->longitudFija;
     if (longitudFija ? numDocIdentidad.size() != longitud : numDocIdentidad.size() > longitud) return 202;
-    const quarn::Regex& formato = longitudFija ? REGEX_NUMERICO : REGEX_ALFANUMERICO;
+    const quarn::Regex& formato = longitudFija ? quarn::REGEX_NUMERICO : quarn::REGEX_ALFANUMERICO;
     if (!formato.matches(numDocIdentidad)) return 203;
-    if (tipoDocIdentidad == TIPO_DOC_IDENT_RUC && !esDocumentoValido(std::string(numDocIdentidad).c_str()))
+    if (tipoDocIdentidad == quarn::TIPO_DOC_IDENT_RUC &&
+        !esDocumentoValido(std::string(numDocIdentidad).c_str()))
         return 238;
     return 0;
 }
@@ -118,6 +119,6 @@ int ValidacionDataArchivoPlano::validaRazonSocialCliente(std::string_view razonS
     if (cliente == kClienteNoAplica) return 0;
     if (utilitario.isNullorEmptyString(razonSocial)) return cliente == kClienteRequerido ? 201 : 0;
     if (razonSocial.size() > 1500) return 202;
-    if (!REGEX_NOMBRE_RAZONSOCIAL.matches(razonSocial)) return 203;
+    if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(razonSocial)) return 203;
     return 0;
 }

@@ -10,9 +10,9 @@ constexpr int kNumeroTipoCambio = 4;
 
 bool esMonedaConocida(std::string_view moneda) {
     // Three characters, the usual width, are looked up in the list's windows instead of its 1,099 bytes.
-    static const quarn::VentanasLista<3> monedas(LISTA_COD_MONEDAS);
+    static const quarn::VentanasLista<3> monedas(quarn::LISTA_COD_MONEDAS);
     if (moneda.size() == 3) return monedas.posicion(moneda) >= 0;
-    return quarn::posicionEnLista(LISTA_COD_MONEDAS, moneda) >= 0;
+    return quarn::posicionEnLista(quarn::LISTA_COD_MONEDAS, moneda) >= 0;
 }
 }  // namespace
 

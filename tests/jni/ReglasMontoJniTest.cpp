@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "jni/ReglasMonto.h"
-#include "jni/TablasReglas.h"
+#include "jni/ReglasMontoJni.h"
+#include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 
-using namespace validadorquarn;
+using namespace quarn::jni;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace validadorquarn {
+namespace quarn::jni {
 
 // Field 27: a three-character code of the currency list. Codes 201, 202, 203.
 int validaMoneda(const std::string& moneda);
@@ -14,4 +14,4 @@ int validaMoneda(const std::string& moneda);
 int validaTipoCambio(const std::string& tipoCambio, const std::string& moneda,
                      const std::string& modenaContabilidad);
 
-}  // namespace validadorquarn
+}  // namespace quarn::jni

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "console/Plataforma.h"
+#include "platform/Plataforma.h"
 #include "platform/TextFile.h"
 
 void ArchivoUtil::registrar(const std::string& texto) {

@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "console/ArchivoUtil.h"
-#include "console/ConjuntosLineas.h"
-#include "console/ListaArchivo.h"
-#include "console/Plataforma.h"
+#include "platform/ConjuntosLineas.h"
+#include "platform/ListaArchivo.h"
+#include "platform/Plataforma.h"
 #include "platform/TextFile.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 #include "console/TablaHilos.h"
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace {

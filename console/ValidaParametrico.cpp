@@ -5,7 +5,7 @@
 
 #include "console/Funcionalidades.h"
 #include "console/Hilo.h"
-#include "console/Plataforma.h"
+#include "platform/Plataforma.h"
 #include "console/UnionAnticipada.h"
 #include "platform/CNumeros.h"
 

@@ -7,7 +7,7 @@
 #include "console/ArchivoUtil.h"
 #include "console/Funcionalidades.h"
 #include "console/Logger.h"
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "console/ConjuntosLineas.h"
-#include "console/ListaArchivo.h"
+#include "platform/ConjuntosLineas.h"
+#include "platform/ListaArchivo.h"
 #include "jni/SalidaEstandar.h"
 #include "jni/TablasReglas.h"
 #include "jni/UtilitariosJni.h"

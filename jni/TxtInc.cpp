@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "console/ConjuntosLineas.h"
+#include "platform/ConjuntosLineas.h"
 #include "jni/TablasReglas.h"
 
 namespace validadorquarn {

@@ -1,7 +1,7 @@
 #include "rules/Utilitario.h"
 
 #include "platform/CNumeros.h"
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 namespace {
 constexpr unsigned arrayDiasMes[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

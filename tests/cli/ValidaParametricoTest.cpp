@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "bench/EsquemaPropuesta.h"
+#include "console/EsquemaPropuesta.h"
 #include "cli/Programa.h"
 
 namespace {

@@ -45,7 +45,7 @@ class ProgramQuarnMain {
     explicit ProgramQuarnMain(Logger* log);
 
     // Loads the run parameters from the key=value file at `ruta`, logging a line before and after.
-    // The first empty line ends the settings. A file that cannot be opened ends the process with
+    // The first empty line ends the settings. A file that cannot be opened throws quarn::FinProceso with
     // status -1 (the line list's message on standard output).
     void cargarParametros(const std::string& ruta);
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "platform/ConjuntosLineas.h"
-#include "platform/ListaArchivo.h"
 #include "jni/SalidaEstandar.h"
 #include "jni/TablasReglas.h"
 #include "jni/UtilitariosJni.h"
+#include "platform/ConjuntosLineas.h"
+#include "platform/ListaArchivo.h"
 #include "platform/TextFile.h"
 
 namespace validadorquarn {

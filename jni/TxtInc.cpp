@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/ConjuntosLineas.h"
 #include "jni/TablasReglas.h"
+#include "platform/ConjuntosLineas.h"
 
 namespace validadorquarn {
 

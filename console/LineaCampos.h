@@ -28,7 +28,7 @@ class LineaCampos {
     LineaCampos& entero(int valor) {
         char buf[16];
         auto res = std::to_chars(buf, buf + sizeof buf, valor);
-        return campo(std::string_view(buf, res.ptr - buf));
+        return campo(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
     }
     // Appends `n` empty fields.
     LineaCampos& vacios(int n) {

@@ -7,7 +7,7 @@
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 
-ProgramQuarnMain::ProgramQuarnMain(Logger* log) : log(log) {}
+ProgramQuarnMain::ProgramQuarnMain(Logger* logger) : log(logger) {}
 
 void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
     // The keys of the parameter file, compared whole and case-sensitive; CORRELATIVO has none.

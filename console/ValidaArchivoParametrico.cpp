@@ -57,7 +57,7 @@ std::string_view entrada(const std::vector<std::string_view>& lista, size_t i) {
 // allocates nothing once warm.
 struct ProgramQuarnMain::Pieza {
     // Opens the register `ruta` and creates its eight result files beside it, in that order.
-    explicit Pieza(const std::string& ruta) : ruta(ruta), abierta(registro.open(ruta)) {
+    explicit Pieza(const std::string& rutaRegistro) : ruta(rutaRegistro), abierta(registro.open(ruta)) {
         for (int s = 0; s < kSalidas; ++s) salidas[s].open(ruta + kSufijos[s]);
     }
 

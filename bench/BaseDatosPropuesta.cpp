@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "EsquemaPropuesta.h"
+#include "console/EsquemaPropuesta.h"
 #include "platform/CNumeros.h"
 #include "rules/Utilitario.h"
 

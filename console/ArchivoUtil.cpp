@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "console/Plataforma.h"
+#include "console/FinProceso.h"
 #include "platform/TextFile.h"
 
 void ArchivoUtil::registrar(const std::string& texto) {
@@ -27,14 +27,14 @@ bool ArchivoUtil::cerrarSalida(quarn::TextWriter& salida, const std::string& rut
 
 void ArchivoUtil::falloLectura(const quarn::TextReader& entrada, const std::string& ruta) {
     reportarFallo("ERROR:No se pudo leer el archivo " + ruta, entrada.error());
-    quarn::terminarProceso(-1);
+    throw quarn::FinProceso(-1);
 }
 
 int ArchivoUtil::contarFilas(const std::string& ruta) {
     quarn::TextReader entrada;
     if (!entrada.open(ruta)) {
         registrar("ERROR:No se encontro el archivo." + ruta);
-        quarn::terminarProceso(-1);
+        throw quarn::FinProceso(-1);
     }
     const long long filas = entrada.countLines();
     if (entrada.failed()) falloLectura(entrada, ruta);
@@ -45,12 +45,12 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
     registrar("Inicia Corte:" + rutaTxt);
     if (cantCorte == 0) {
         reportarFallo("ERROR:La cantidad de lineas de corte debe ser distinta de 0", "");
-        quarn::terminarProceso(-1);
+        throw quarn::FinProceso(-1);
     }
     quarn::TextReader entrada;
     if (!entrada.open(rutaTxt)) {
         std::fputs("Error: No se encontr el archivo.\n", stdout);
-        quarn::terminarProceso(-1);
+        throw quarn::FinProceso(-1);
     }
     quarn::TextWriter pieza;
     std::string rutaPieza;
@@ -60,11 +60,11 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
     for (bool fin = false; !fin;) {
         // An empty line read on a boundary comes back here with the same i: it opens one more piece.
         if (i == 1 || i % cantCorte == 0) {
-            if (!cerrarSalida(pieza, rutaPieza)) quarn::terminarProceso(-1);
+            if (!cerrarSalida(pieza, rutaPieza)) throw quarn::FinProceso(-1);
             rutaPieza = rutaTxt + std::to_string(++n);
             if (!pieza.open(rutaPieza)) {
                 cerrarSalida(pieza, rutaPieza);
-                quarn::terminarProceso(-1);
+                throw quarn::FinProceso(-1);
             }
         }
         if (!serie && cantCorte > 0) {
@@ -96,7 +96,7 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
         for (long long k = 1; k <= n; ++k) std::remove((rutaTxt + std::to_string(k)).c_str());
         falloLectura(entrada, rutaTxt);
     }
-    if (!cerrarSalida(pieza, rutaPieza)) quarn::terminarProceso(-1);
+    if (!cerrarSalida(pieza, rutaPieza)) throw quarn::FinProceso(-1);
     return n;
 }
 

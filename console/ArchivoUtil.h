@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/ConteoLineas.h"
 #include "console/Logger.h"
+#include "platform/ConteoLineas.h"
 
 namespace quarn {
 class TextReader;
@@ -18,7 +18,7 @@ class TextWriter;
 //
 // Files go through the text-mode layer: a CR before an LF is not part of a line read, and every line
 // written ends with CR LF. An output that cannot be created or written is reported on standard error
-// and in the log; the process then ends with status -1 (cut), or the tool answers the failure to its
+// and in the log; the tool then throws quarn::FinProceso(-1) (cut), or answers the failure to its
 // caller (number, join, difference, intersection), who must end with a non-zero status.
 class ArchivoUtil {
   public:
@@ -26,13 +26,13 @@ class ArchivoUtil {
     explicit ArchivoUtil(Logger* logg) : log(logg) {}
 
     // The number of lines of `ruta`: every line end counts one, a last line without one counts one
-    // more. When the file cannot be opened: a log line and the process ends with status -1.
+    // more. When the file cannot be opened or read: a log line and quarn::FinProceso(-1) is thrown.
     int contarFilas(const std::string& ruta);
 
     // Cuts the non-empty lines of `rutaTxt` into the pieces `rutaTxt` + 1..n and returns n, counting
     // empty pieces. A new piece starts at line number 1 and at every multiple of |`cantCorte`|;
     // with `serie` each line is written as its number, "<", the line.
-    // REQUIRES: cantCorte != 0 (refused with status -1). A missing input ends the process with -1.
+    // REQUIRES: cantCorte != 0 (refused with quarn::FinProceso(-1)). A missing input throws it too.
     int cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie);
 
     // Writes to `ficheroUnir` the non-empty lines of the pieces that `fichPrefijo` names with its first
@@ -48,7 +48,7 @@ class ArchivoUtil {
 
     // Every line of `ruta` in order without its line end, empty lines kept; a final line end adds one
     // empty text, an empty file gives one empty text. A missing file: "Error: No se encontro el
-    // archivo." on standard output and the process ends with status -1.
+    // archivo." on standard output and quarn::FinProceso(-1) is thrown.
     std::vector<std::string> llenarLista(const char* ruta);
 
     // Writes the lines of `s1` that `s2` lacks (multisets, byte order) to `s3`, with progress lines on
@@ -62,9 +62,6 @@ class ArchivoUtil {
 
   private:
     int generarCarSecuencia(std::string* text);
-    std::string getCodCar(std::string ruc, std::string tipDoc, std::string serie, std::string cod);
-    std::vector<std::string> diff(std::vector<std::string>& A, std::vector<std::string>& B);
-    std::vector<std::string> intersection(std::vector<std::string>& A, std::vector<std::string>& B);
 
     void registrar(const std::string& texto);
     bool cerrarSalida(quarn::TextWriter& salida, const std::string& ruta);

@@ -2,18 +2,18 @@
 #include <cstdio>
 
 #include "console/ArchivoUtil.h"
-#include "console/ConjuntosLineas.h"
-#include "console/ListaArchivo.h"
-#include "console/Plataforma.h"
+#include "console/FinProceso.h"
+#include "platform/ConjuntosLineas.h"
+#include "platform/ListaArchivo.h"
 #include "platform/TextFile.h"
 
 namespace {
 
-// Opens a file to read as a line list; a missing file ends the process, as it ends a line list.
+// Opens a file to read as a line list; a missing file ends the run, as it ends a line list.
 void abrirLista(quarn::TextReader& entrada, const std::string& ruta) {
     if (!entrada.open(ruta)) {
         std::fputs("Error: No se encontro el archivo.\n", stdout);
-        quarn::terminarProceso(-1);
+        throw quarn::FinProceso(-1);
     }
 }
 
@@ -35,18 +35,6 @@ std::vector<std::string> ArchivoUtil::llenarLista(const char* ruta) {
                          [&lista](std::string_view linea) { lista.emplace_back(linea); });
     if (entrada.failed()) falloLectura(entrada, ruta);
     return lista;
-}
-
-std::vector<std::string> ArchivoUtil::diff(std::vector<std::string>& A, std::vector<std::string>& B) {
-    return quarn::diff(A, B);
-}
-
-std::vector<std::string> ArchivoUtil::intersection(std::vector<std::string>& A, std::vector<std::string>& B) {
-    return quarn::intersection(A, B);
-}
-
-std::string ArchivoUtil::getCodCar(std::string ruc, std::string tipDoc, std::string serie, std::string cod) {
-    return quarn::getCodCar(ruc, tipDoc, serie, cod);
 }
 
 bool ArchivoUtil::escribirLineas(const std::vector<quarn::LineaRepetida>& lineas, const std::string& ruta) {

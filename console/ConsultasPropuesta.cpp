@@ -40,7 +40,8 @@ bool enlazarTexto(sqlite3_stmt* stmt, int indice, std::string_view valor) {
 std::string columnaTexto(sqlite3_stmt* stmt, int columna) {
     const unsigned char* texto = sqlite3_column_text(stmt, columna);
     if (texto == nullptr) return {};
-    return std::string(reinterpret_cast<const char*>(texto), sqlite3_column_bytes(stmt, columna));
+    return std::string(reinterpret_cast<const char*>(texto),
+                       static_cast<size_t>(sqlite3_column_bytes(stmt, columna)));
 }
 
 // Steps `stmt` once. A step that neither gives a row nor ends the rows is noted on the connection;

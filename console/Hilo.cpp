@@ -10,7 +10,7 @@
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 #include "console/TablaHilos.h"
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace {
@@ -19,9 +19,9 @@ std::thread lanzarHilo(std::function<void()> cuerpo) {
 }
 }  // namespace
 
-Hilo::Hilo(Logger* log) : log(log), lanzador_(lanzarHilo) {}
+Hilo::Hilo(Logger* logger) : log(logger), lanzador_(lanzarHilo) {}
 
-Hilo::Hilo(Logger* log, Lanzador lanzador) : log(log), lanzador_(std::move(lanzador)) {}
+Hilo::Hilo(Logger* logger, Lanzador lanzador) : log(logger), lanzador_(std::move(lanzador)) {}
 
 void Hilo::reportarFallo(const std::string& mensaje) const {
     std::string linea = mensaje + "\n";
@@ -67,7 +67,7 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
                         hilos.marcarFallo();
                         hilos.liberar(slot);  // the worker frees it only as its very last step
                     }
-                    if (avisoPieza_) avisoPieza_(proceso);
+                    if (avisoPieza_) avisoPieza_(static_cast<int>(proceso));  // proceso <= nProc
                 }));
         } catch (const std::exception& e) {
             hilos.liberar(slot);

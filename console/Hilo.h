@@ -20,7 +20,7 @@ class Hilo {
     // As above, with the routine that starts worker threads replaced (for tests of a refused start).
     Hilo(Logger* log, Lanzador lanzador);
 
-    // Loads carpeta + "prop.properties" (a missing file ends the process with status -1), fills the rule
+    // Loads carpeta + "prop.properties" (a missing file throws quarn::FinProceso(-1)), fills the rule
     // tables, validates the pieces carpeta + archivo + 1 .. nProc on worker threads and returns when all
     // are joined. Returns false when a worker could not be started or a piece's outputs were not all
     // written (each reported on standard error and in the log); true otherwise.

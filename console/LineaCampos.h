@@ -1,11 +1,9 @@
-// Building blocks of the "|"-joined result lines: a field builder and the row-field accessor that
-// lets the writers treat every row as padded with empty fields.
+// The field builder of the "|"-joined result lines.
 #pragma once
 
 #include <charconv>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Appends fields to one line, a "|" between consecutive fields (none before the first).
 class LineaCampos {
@@ -30,7 +28,7 @@ class LineaCampos {
     LineaCampos& entero(int valor) {
         char buf[16];
         auto res = std::to_chars(buf, buf + sizeof buf, valor);
-        return campo(std::string_view(buf, res.ptr - buf));
+        return campo(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
     }
     // Appends `n` empty fields.
     LineaCampos& vacios(int n) {
@@ -45,8 +43,3 @@ class LineaCampos {
     std::string& texto_;  // propio_ or the caller's string
     bool primero_ = true;
 };
-
-// Row field `k` (from 1); empty when the row has fewer than `k` fields.
-inline std::string_view campoFila(const std::vector<std::string_view>& fila, size_t k) {
-    return k <= fila.size() ? fila[k - 1] : std::string_view();
-}

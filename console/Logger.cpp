@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "console/Plataforma.h"
+#include "platform/Plataforma.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 
-ProgramQuarnMain::ProgramQuarnMain(Logger* log) : log(log) {}
+ProgramQuarnMain::ProgramQuarnMain(Logger* logger) : log(logger) {}
 
 void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
     // The keys of the parameter file, compared whole and case-sensitive; CORRELATIVO has none.
@@ -29,7 +29,7 @@ void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
 
     log->debug("incia carga de parametros " + ruta);
     ArchivoUtil archivoUtil;
-    // A file that cannot be opened ends the process inside the line list.
+    // A file that cannot be opened throws quarn::FinProceso inside the line list.
     std::vector<std::string> lineas = archivoUtil.llenarLista(ruta.c_str());
     for (const std::string& linea : lineas) {
         // The first empty line ends the settings; a line of blanks is not empty.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/CampoFila.h"
 #include "console/LineaCampos.h"
 #include "console/ProgramQuarnMain.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/CampoFila.h"
 #include "console/ProgramQuarnMain.h"
 #include "platform/CNumeros.h"
 
@@ -88,11 +89,10 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
     if (tipoVal != 2 && tipoVal != 3) tipoVal = 1;
     const size_t totalDatos = f.size();
 
-    // A field the row does not have reads as empty.
-    auto campo = [&f](size_t n) { return n <= f.size() ? f[n - 1] : std::string_view(); };
     auto hallazgo = [&](std::string& destino, int codigo, std::string_view columna, std::string_view tipo,
                         std::string_view valor, std::string_view clase) {
-        destino += txtInc(campo(7), campo(8), campo(9), codigo, numFila, columna, tipo, valor, clase, origen);
+        destino += txtInc(campoFila(f, 7), campoFila(f, 8), campoFila(f, 9), codigo, numFila, columna, tipo,
+                          valor, clase, origen);
         destino += '\n';
     };
 
@@ -110,8 +110,8 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
             hallazgo(cadErr, h.codigo, columna, "1", "0", "");
         }
         if (cadErr.empty()) {
-            std::string clave =
-                validacionDataArchivoPlano.generarCodCar(NUM_RUC, campo(7), campo(8), campo(9));
+            std::string clave = validacionDataArchivoPlano.generarCodCar(NUM_RUC, campoFila(f, 7),
+                                                                         campoFila(f, 8), campoFila(f, 9));
             if (validaDuplicidadPropuestaTXT(clave, _db)) hallazgo(cadErr, 218, "0", "1", "0", "");
         }
     }
@@ -119,8 +119,8 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
 
     // Functional block.
     const ValidacionDataArchivoPlano& vdap = validacionDataArchivoPlano;
-    std::string respuesta =
-        vdap.validaFuncional_cod112(campo(15), campo(16), campo(17), campo(18), campo(21), CIIU, ESTABTRIBU);
+    std::string respuesta = vdap.validaFuncional_cod112(campoFila(f, 15), campoFila(f, 16), campoFila(f, 17),
+                                                        campoFila(f, 18), campoFila(f, 21), CIIU, ESTABTRIBU);
     std::string_view igv(respuesta);
     size_t puntoComa = igv.find(';');
     std::string_view tasa = igv.substr(0, puntoComa);
@@ -132,27 +132,27 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
     if (origen == 1) return resul;
 
     if (tipoVal == 1) {
-        std::string clave = vdap.generarCodCar(NUM_RUC, campo(7), campo(8), campo(9));
+        std::string clave = vdap.generarCodCar(NUM_RUC, campoFila(f, 7), campoFila(f, 8), campoFila(f, 9));
         if (!validaExistenciaComprobantePropuestaBD(NUM_RUC, PER_PERI_TRIBUTA, clave, _db)) {
-            std::string_view base = campo(15);
+            std::string_view base = campoFila(f, 15);
             hallazgo(cadErrFunc, 104, "15", "2", base.empty() || base == "0" ? "0.00" : base, "2");
         }
         return resul;
     }
 
     // Validation type 3: the row against its proposal row, keyed by the record key in field 4.
-    std::string_view clave = campo(4);
+    std::string_view clave = campoFila(f, 4);
     PROPCOMP propuesta = obtenerPropuesta(clave, true, _db);
-    std::string r = vdap.validaFuncional_cod114(campo(15), propuesta.MTO_BI_GRAVADA);
+    std::string r = vdap.validaFuncional_cod114(campoFila(f, 15), propuesta.MTO_BI_GRAVADA);
     if (!r.empty()) hallazgo(cadErrFunc, 114, "15", "2", r, "1");
     double sumPropuesta = propuesta.MTO_BI_GRAVADA + propuesta.MTO_EXONERADO;
     sumPropuesta += propuesta.MTO_INAFECTO;
-    r = vdap.validaFuncional_cod109(campo(15), campo(19), campo(20), sumPropuesta);
+    r = vdap.validaFuncional_cod109(campoFila(f, 15), campoFila(f, 19), campoFila(f, 20), sumPropuesta);
     if (!r.empty()) hallazgo(cadErrFunc, 109, "0", "2", r, "2");
-    r = vdap.validaFuncional_cod110(campo(26), propuesta.MTO_TOTAL_CP);
+    r = vdap.validaFuncional_cod110(campoFila(f, 26), propuesta.MTO_TOTAL_CP);
     if (!r.empty()) hallazgo(cadErrFunc, 110, "26", "2", r, "2");
 
-    if (campo(7) == "07") {
+    if (campoFila(f, 7) == "07") {
         PROPCOMP fuera = obtenerPropuesta(clave, false, _db);
         if (!fuera.COD_CAR.empty() &&
             kEstadosAnulados.find(fuera.COD_ESTADO_COMPROBANTE) != std::string_view::npos &&
@@ -161,7 +161,7 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
                 return Utilitario::isNullorEmptyString(v) ? 0.0 : quarn::cAtof(v);
             };
             hallazgo(cadErrFunc, 106, "0", "2",
-                     quarn::formatoF(std::max(importe(campo(15)), importe(campo(16)))), "1");
+                     quarn::formatoF(std::max(importe(campoFila(f, 15)), importe(campoFila(f, 16)))), "1");
         }
     }
     return resul;

@@ -5,9 +5,9 @@
 
 #include "console/Funcionalidades.h"
 #include "console/Hilo.h"
-#include "console/Plataforma.h"
 #include "console/UnionAnticipada.h"
 #include "platform/CNumeros.h"
+#include "platform/Plataforma.h"
 
 namespace {
 

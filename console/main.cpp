@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "console/ArchivoUtil.h"
+#include "console/FinProceso.h"
 #include "console/Funcionalidades.h"
 #include "console/Logger.h"
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ int main(int argc, char* argv[]) {
             if (const Resultado r = f.ejecutar(ctx)) return *r;
             break;
         }
+    } catch (const quarn::FinProceso& fin) {
+        // A tool or the parameter loading has reported its failure: the run ends with its status.
+        return fin.estado();
     } catch (const std::exception& e) {
         // Input beyond what memory holds (a line without end read from a device, say) must not abort
         // the process: it ends like every other failure, with a message and status -1.

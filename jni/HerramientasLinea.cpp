@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "console/ConjuntosLineas.h"
-#include "console/ListaArchivo.h"
 #include "jni/SalidaEstandar.h"
 #include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
+#include "platform/ConjuntosLineas.h"
+#include "platform/ListaArchivo.h"
 #include "platform/TextFile.h"
 
 namespace quarn::jni {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "jni/SalidaEstandar.h"
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 namespace quarn::jni {
 

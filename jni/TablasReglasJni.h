@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Regex.h"
 #include "rules/Catalogo.h"
-#include "rules/Regex.h"
 
 namespace quarn::jni {
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "console/ConjuntosLineas.h"
 #include "jni/TablasReglasJni.h"
+#include "platform/ConjuntosLineas.h"
 
 namespace quarn::jni {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 namespace quarn {
 

@@ -1,8 +1,8 @@
 #include "rules/Utilitario.h"
 
 #include "platform/CNumeros.h"
+#include "platform/Regex.h"
 #include "rules/FormaNumero.h"
-#include "rules/Regex.h"
 
 namespace {
 constexpr unsigned arrayDiasMes[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

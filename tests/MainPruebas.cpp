@@ -2,7 +2,7 @@
 // the program's and the library's entry points do.
 #include <gtest/gtest.h>
 
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 int main(int argc, char** argv) {
     quarn::AmbitoCoincidencia ambito;

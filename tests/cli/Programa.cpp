@@ -3,7 +3,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 namespace fs = std::filesystem;
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "bench/EsquemaPropuesta.h"
 #include "cli/Programa.h"
+#include "console/EsquemaPropuesta.h"
 
 namespace {
 

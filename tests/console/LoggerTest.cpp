@@ -6,7 +6,7 @@
 
 #include "TempDir.h"
 #include "console/Logger.h"
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 namespace {
 

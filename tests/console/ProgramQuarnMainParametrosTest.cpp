@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "console/FinProceso.h"
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 #include "console/ProgramQuarnMainAcceso.h"
@@ -83,27 +84,21 @@ TEST(CargarParametros, NewEngineHasEveryParameterEmpty) {
     EXPECT_EQ(ProgramQuarnMainAcceso::parametros(pm), Parametros(11));
 }
 
-// The status exit(-1) leaves: its low byte on Linux, all 32 bits on Windows.
-#ifdef _WIN32
-constexpr int kEstadoMenosUno = -1;
-#else
-constexpr int kEstadoMenosUno = 255;
-#endif
-
-TEST(CargarParametrosDeathTest, MissingFileEndsTheProcess) {
+// A missing file ends the run with status -1: the loading throws, and main ends the process with it.
+TEST(CargarParametros, MissingFileEndsTheRun) {
     TempDir dir;
     std::string ruta = dir.file("prop.properties");
-    EXPECT_EXIT(
-        {
-            Logger log(dir.file("log.txt"));
-            ProgramQuarnMain pm(&log);
+    {
+        Logger log(dir.file("log.txt"));
+        ProgramQuarnMain pm(&log);
+        try {
             pm.cargarParametros(ruta);
-        },
-        ::testing::ExitedWithCode(kEstadoMenosUno), "");
-#ifndef _WIN32
-    // On Windows the dying child is a fresh run of the test program, with a temporary folder of its own.
+            ADD_FAILURE() << "a missing parameter file was loaded";
+        } catch (const quarn::FinProceso& fin) {
+            EXPECT_EQ(fin.estado(), -1);
+        }
+    }
     EXPECT_EQ(textosLog(dir.read("log.txt")), std::vector<std::string>{"incia carga de parametros " + ruta});
-#endif
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Production recognises these forms without a match, so only the tests compile them.
 #pragma once
 
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 namespace quarn {
 

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "rules/Regex.h"
+#include "platform/Regex.h"
 
 using quarn::Regex;
 

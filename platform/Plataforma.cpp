@@ -1,4 +1,4 @@
-#include "console/Plataforma.h"
+#include "platform/Plataforma.h"
 
 #include <cstdio>
 #include <cstdlib>

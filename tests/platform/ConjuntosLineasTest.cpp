@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/ConjuntosLineas.h"
+#include "platform/ConjuntosLineas.h"
 
 namespace {
 

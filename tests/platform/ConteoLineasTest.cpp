@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/ConteoLineas.h"
+#include "platform/ConteoLineas.h"
 
 namespace {
 

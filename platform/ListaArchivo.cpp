@@ -1,4 +1,4 @@
-#include "console/ListaArchivo.h"
+#include "platform/ListaArchivo.h"
 
 #include <filesystem>
 #include <system_error>

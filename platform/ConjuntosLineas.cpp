@@ -1,4 +1,4 @@
-#include "console/ConjuntosLineas.h"
+#include "platform/ConjuntosLineas.h"
 
 #include <algorithm>
 #include <iterator>

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/ConteoLineas.h"
+#include "platform/ConteoLineas.h"
 #include "platform/TextFile.h"
 
 namespace quarn {

@@ -1,7 +1,6 @@
 // Routines shared by the console program and the JNI library: the sorted multiset difference and
-// intersection of two line lists held in memory, and the plain record key. Their target quarn_lineas
-// (position-independent, hidden visibility, so the shared library can link it) also holds the tools
-// that compare two line files without sorting both (ConteoLineas.h, ListaArchivo.h).
+// intersection of two line lists held in memory, and the plain record key. The tools that compare two
+// line files without sorting both are in ConteoLineas.h and ListaArchivo.h.
 //
 //   std::vector<std::string> quarn::diff(std::vector<std::string>& A, std::vector<std::string>& B);
 //   std::vector<std::string> quarn::intersection(std::vector<std::string>& A, std::vector<std::string>& B);

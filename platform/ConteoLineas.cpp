@@ -1,4 +1,4 @@
-#include "console/ConteoLineas.h"
+#include "platform/ConteoLineas.h"
 
 #include <algorithm>
 #include <bit>

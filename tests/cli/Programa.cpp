@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -24,10 +25,34 @@ void Cli::SetUp() {
     fs::create_directory(raiz.path() / "logs");
 }
 
+std::string rutaNativa(std::string ruta) {
+    if (kProgramaWindows) std::replace(ruta.begin(), ruta.end(), '/', '\\');
+    return ruta;
+}
+
+namespace {
+
+// The Windows program writes its standard streams in text mode: every line end must be CR LF; the
+// text is returned with LF line ends, so that both programs meet the same expectations.
+std::string sinTextoWindows(const std::string& bytes, bool windows) {
+    if (!windows) return bytes;
+    std::string texto;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF on a standard stream: " << bytes;
+            if (!texto.empty() && texto.back() == '\r') texto.pop_back();
+        }
+        texto += bytes[i];
+    }
+    return texto;
+}
+
+}  // namespace
+
 Salida Cli::ejecutar(const std::vector<std::string>& args) const {
     const std::string rutaOut = (raiz.path() / "stdout").string();
     const std::string rutaErr = (raiz.path() / "stderr").string();
-    std::vector<std::string> todos = {QUARN_APPQUARNC};
+    std::vector<std::string> todos = {programa};
     todos.insert(todos.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : todos) argv.push_back(a.data());
@@ -47,8 +72,8 @@ Salida Cli::ejecutar(const std::vector<std::string>& args) const {
     EXPECT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally";
     s.estado = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    s.out = TempDir::readBytes(rutaOut);
-    s.err = TempDir::readBytes(rutaErr);
+    s.out = sinTextoWindows(TempDir::readBytes(rutaOut), programaWindows);
+    s.err = sinTextoWindows(TempDir::readBytes(rutaErr), programaWindows);
     return s;
 }
 

@@ -33,7 +33,9 @@ TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
     ctest --test-dir "$tsan" --output-on-failure --no-tests=error -L tsan
 
 # Windows: cross-build the program, the DLL and the unit tests (scripts/build-windows.sh), run the unit
-# tests and the DLL's export check under wine, in a wine prefix of our own that is removed at the end.
+# tests and the DLL's export check under wine, then the command-line, whole-run and invariant tests
+# built natively and pointed at appQuarnC.exe (run under wine by a wrapper), with the comparison of the
+# Windows program against the Linux one; all in a wine prefix of our own that is removed at the end.
 inicio_windows=$SECONDS
 export WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/quarn-wine.XXXXXX")"
 export WINEDEBUG=-all
@@ -43,6 +45,16 @@ detener_wine() {
 }
 trap detener_wine EXIT
 bash "$root/scripts/build-windows.sh" --tests -- -DQUARN_WERROR=ON
+# One wineserver for the whole stage, started before anything else uses the prefix: each program
+# started under wine then starts in a fraction of a second.
+wineserver -p
 wineboot --init >/dev/null 2>&1 || true
 ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs"
+cli="$root/build-windows-cli"
+cmake -S "$root" -B "$cli" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \
+    -DQUARN_APPQUARNC_EXE="$root/build-windows/appQuarnC.exe"
+cmake --build "$cli" -j "$jobs" \
+    --target cli_test valida_cli_test fallos_cli_test invariantes_cli_test programas_iguales_test
+ctest --test-dir "$cli" --output-on-failure -j "$jobs" \
+    -R '^(Cli|Despacho|Fallos|ValidaParametrico|ProgramasIguales)\.|^(OrigenYTipo/Resultados|OrigenesYTipos/)'
 echo "Windows stage: $((SECONDS - inicio_windows)) s"

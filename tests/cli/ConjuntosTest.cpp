@@ -76,6 +76,7 @@ TEST_F(Cli, DiffEIntersecConArchivoFaltante) {
 TEST_F(Cli, DiffEIntersecConSalidaQueNoSePuedeEscribir) {
     escribir("a.txt", "a\n");
     for (std::string salida : {"nodir/dif.txt", "/dev/full"}) {
+        if (kProgramaWindows && salida == "/dev/full") continue;  // /dev/full: the Linux program only
         Salida s = ejecutar({"diff", "a.txt", "b.txt", salida});
         EXPECT_EQ(s.estado, 255);  // b.txt is missing: the reading fails first
         escribir("b.txt", "");

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <random>
+
 namespace datos {
 
 const char* const kEsquema =
@@ -121,6 +123,52 @@ std::vector<std::string> campos(const std::string& linea) {
         r.push_back(linea.substr(desde, fin - desde));
     r.push_back(linea.substr(desde));
     return r;
+}
+
+Generado generar(unsigned semilla, int filas) {
+    std::mt19937 azar(semilla);
+    Generado g;
+    g.sql = datos::kEsquema;
+    for (int i = 1; i <= filas; ++i) {
+        const std::string n = std::to_string(i);
+        std::vector<std::string> f = datos::factura("0001", n);
+        std::string clave = datos::clave("01", "0001", n);
+        switch (azar() % 8) {
+            case 0:
+                f[26] = "XX";
+                break;
+            case 1:
+                f[6] = "07";
+                clave = datos::clave("07", "0001", n);
+                f[14] = "-100.00", f[16] = "-18.00", f[25] = "-118.00";
+                f[28] = "10/03/2023,01/03/2023", f[29] = "01,01", f[30] = "0001,0002", f[31] = "000045,46";
+                if (i % 2)
+                    g.sql += "INSERT INTO NOINCLCOMP VALUES('" + clave + "',0,0,0,0,'ANULADO','1','1');";
+                break;
+            case 2:
+                f.push_back("LIBRE"), f.push_back(i % 3 ? "OTRO" : "a/b");
+                break;
+            case 3:
+                g.sql += "INSERT INTO COMPTXT VALUES('" + clave + "');";
+                break;
+            case 4:
+                f[16] = "15.00";
+                break;
+            case 5:
+                f.resize(12);
+                break;
+            default:
+                break;
+        }
+        f[3] = "";  // "enum" writes the key there
+        if (i % 4) {
+            g.sql += "INSERT INTO PROPCOMP VALUES('20000000001','202303','" + clave +
+                     "',100,0,0,118,'ACEPTADO','1','1');";
+        }
+        g.sql += "INSERT INTO COMPTXT VALUES('" + clave + "');";
+        g.registro += datos::unir(f) + (azar() % 50 == 0 ? "\n\n" : "\n");
+    }
+    return g;
 }
 
 }  // namespace datos

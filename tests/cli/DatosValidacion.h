@@ -37,4 +37,14 @@ std::vector<std::string> lineasCrLf(const std::string& bytes, bool* cortada = nu
 // The fields of `linea` split on "|", empty ones kept.
 std::vector<std::string> campos(const std::string& linea);
 
+// A register of `filas` rows, empty lines here and there, and the database rows that go with it. Row i
+// has document number i. The kinds, drawn from `semilla`: clean invoices (most in the proposal), a
+// field finding, a credit note of two modified documents (some voided outside the proposal), free
+// fields (one bad), a key twice in the register's table, a wrong IGV, a raw line of few fields.
+struct Generado {
+    std::string registro;
+    std::string sql;  // the schema and the rows
+};
+Generado generar(unsigned semilla, int filas);
+
 }  // namespace datos

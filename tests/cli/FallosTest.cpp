@@ -169,6 +169,7 @@ TEST_F(Fallos, BaseBloqueadaPorOtroProceso) {
 // An output that lands on /dev/full (a device that takes nothing: a full disk) is reported with the
 // system's reason, and the run or tool ends with a non-zero status. Each case points one output there.
 TEST_F(Fallos, SalidaEnDiscoLleno) {
+    QUARN_SOLO_LINUX("the program writes to /dev/full");
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
     escribirDato("a.txt", "x\ny\n");
     escribirDato("b.txt", "x\n");
@@ -210,6 +211,7 @@ TEST_F(Fallos, LineaSinFinConMemoriaLimitada) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "an address-space limit does not fit the sanitizers' shadow memory";
 #endif
+    QUARN_SOLO_LINUX("the address-space limit is set with setrlimit on the program's process");
     if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this machine";
     fs::create_symlink("/dev/zero", datos + "cero");
     fs::create_symlink("/dev/zero", datos + "reg.enu1");
@@ -254,6 +256,7 @@ bool sistema(const std::string& comando) {
 // A data folder without write permission. Root passes over permission bits, so the folder is made
 // immutable (chattr +i) for the run; where the filesystem does not take the flag the test is skipped.
 TEST_F(Fallos, CarpetaSinPermisoDeEscritura) {
+    QUARN_SOLO_LINUX("the folder is made immutable with chattr");
     if (!sistema("chattr +i '" + datos + "'")) GTEST_SKIP() << "chattr +i is not available here";
     struct Liberar {
         std::string ruta;
@@ -270,6 +273,7 @@ TEST_F(Fallos, CarpetaSinPermisoDeEscritura) {
 // A small filesystem that the run fills up: the data folder is a 64 KiB tmpfs holding the register.
 // Mounting needs root and the mount permission; without them the test is skipped.
 TEST_F(Fallos, SistemaDeArchivosLleno) {
+    QUARN_SOLO_LINUX("the program writes to a small tmpfs mount");
     const std::string lleno = raiz.file("lleno");
     fs::create_directory(lleno);
     if (mount("tmpfs", lleno.c_str(), "tmpfs", 0, "size=64k") != 0)
@@ -298,12 +302,12 @@ TEST_F(Fallos, SistemaDeArchivosLleno) {
 // A log that cannot be written ends the process with "Error al abrir " and status 1 before anything
 // runs: on a full disk, and when neither the logs folder nor the working folder can take it.
 TEST_F(Fallos, LogNoEscribible) {
-    if (fs::exists("/dev/full")) {
+    if (fs::exists("/dev/full") && !kProgramaWindows) {  // /dev/full is for the Linux program only
         fs::create_symlink("/dev/full", raiz.path() / "logs" / nombreLog());
         Salida s = ejecutar({"wc", datos + "reg.enu"});
         EXPECT_EQ(s.estado, 1);
         EXPECT_EQ(s.out, "");
-        EXPECT_EQ(s.err, "Error al abrir ../../logs/" + nombreLog() + "\n");
+        EXPECT_EQ(s.err, "Error al abrir " + rutaNativa("../../logs/" + nombreLog()) + "\n");
         fs::remove(raiz.path() / "logs" / nombreLog());
     }
     // logs/ is a file, and a folder stands where the fallback log goes.
@@ -315,13 +319,14 @@ TEST_F(Fallos, LogNoEscribible) {
     EXPECT_EQ(s.out, "");
     EXPECT_EQ(s.err,
               "Warning: No se pudo acceder al directorio de logs. Usando directorio actual.\n"
-              "Error al abrir ./" +
-                  nombreLog() + "\n");
+              "Error al abrir " +
+                  rutaNativa("./" + nombreLog()) + "\n");
 }
 
 // The log's disk fills up while a run is under way (the logs folder is a one-page tmpfs; twenty pieces
 // log more than it holds): the next log line ends the process with "Error al abrir " and status 1.
 TEST_F(Fallos, LogLlenoDuranteLaCorrida) {
+    QUARN_SOLO_LINUX("the program logs to a small tmpfs mount");
     const fs::path logs = raiz.path() / "logs";
     if (mount("tmpfs", logs.c_str(), "tmpfs", 0, "size=4k") != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and the mount permission)";
@@ -367,8 +372,8 @@ TEST_F(Fallos, PiezaBorradaDuranteLaCorrida) {
     ASSERT_NE(estado, -1);
     EXPECT_EQ(estado, 0) << TempDir::readBytes(err);
 
-    const std::string mensaje =
-        "No se encontro el archivo plano " + datos + "reg.enu" + std::to_string(kPiezas) + "\n";
+    const std::string mensaje = "No se encontro el archivo plano " + datos + "reg.enu" +
+                                std::to_string(kPiezas) + (kProgramaWindows ? "\r\n" : "\n");
     const bool avisada = TempDir::readBytes(out) == mensaje;
     const std::vector<std::string> libro = lineas("reg.enu.LIB");
     const size_t filas = avisada ? (kPiezas - 1) * kFilas : kPiezas * kFilas;

@@ -66,9 +66,32 @@ TEST_F(Cli, WcDeArchivoFaltanteSoloLoRegistra) {
     EXPECT_EQ(log(), esperado);
 }
 
-// A folder opens on some systems but cannot be read: reported, never counted as empty.
+// A folder opens on some systems but cannot be read: reported, never counted as empty. On Windows a
+// folder does not open at all: each tool reports it as it reports a missing file of that name.
 TEST_F(Cli, EntradaQueNoSePuedeLeer) {
     fs::create_directory(trabajo() / "carpeta");
+    if (kProgramaWindows) {
+        for (std::vector<std::string> args : {std::vector<std::string>{"wc", "carpeta"},
+                                              {"split", "carpeta", "5"},
+                                              {"diff", "carpeta", "carpeta", "dif.txt"},
+                                              {"enum", "carpeta"}}) {
+            fs::create_directory(trabajo() / "carpeta");
+            borrarLog();
+            const Salida s = ejecutar(args);
+            const Lineas registro = log();
+            fs::remove(trabajo() / "carpeta");
+            borrarLog();
+            const Salida faltante = ejecutar(args);
+            EXPECT_EQ(s.estado, faltante.estado) << args[0];
+            EXPECT_NE(s.estado, 0) << args[0];
+            EXPECT_EQ(s.out, faltante.out) << args[0];
+            EXPECT_EQ(s.err, faltante.err) << args[0];
+            EXPECT_EQ(registro, log()) << args[0];
+            EXPECT_FALSE(existe("dif.txt"));
+            EXPECT_FALSE(existe("carpeta1")) << args[0];
+        }
+        return;
+    }
     for (std::vector<std::string> args : {std::vector<std::string>{"wc", "carpeta"},
                                           {"split", "carpeta", "5"},
                                           {"diff", "carpeta", "carpeta", "dif.txt"}}) {
@@ -208,6 +231,7 @@ TEST_F(Cli, JoinRechazaPatronSinN) {
 TEST_F(Cli, JoinConSalidaQueNoSePuedeEscribir) {
     escribir("out1.PAR", "a\n");
     for (std::string salida : {"nodir/todo.PAR", "/dev/full"}) {
+        if (kProgramaWindows && salida == "/dev/full") continue;  // /dev/full: the Linux program only
         Salida s = ejecutar({"join", salida, "out[N].PAR", "1"});
         EXPECT_EQ(s.estado, 255) << salida;
         EXPECT_EQ(s.err.rfind("ERROR:No se pudo escribir el archivo " + salida, 0), 0u) << s.err;

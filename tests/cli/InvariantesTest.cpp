@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <map>
-#include <random>
 #include <set>
 #include <string>
 #include <tuple>
@@ -51,60 +50,6 @@ Destino destino(int origen) {
     }
 }
 
-// A register of kFilas rows, empty lines between them, and the database rows that go with it. Row i
-// has document number i. The kinds: clean invoices (most in the proposal), a field finding, a credit
-// note of two modified documents (some voided outside the proposal), free fields (one bad), a key
-// twice in the register's table, a wrong IGV, a raw line of few fields.
-struct Generado {
-    std::string registro;
-    std::string sql;
-};
-Generado generar(unsigned semilla) {
-    std::mt19937 azar(semilla);
-    Generado g;
-    g.sql = datos::kEsquema;
-    for (int i = 1; i <= kFilas; ++i) {
-        const std::string n = std::to_string(i);
-        std::vector<std::string> f = datos::factura("0001", n);
-        std::string clave = datos::clave("01", "0001", n);
-        switch (azar() % 8) {
-            case 0:
-                f[26] = "XX";
-                break;
-            case 1:
-                f[6] = "07";
-                clave = datos::clave("07", "0001", n);
-                f[14] = "-100.00", f[16] = "-18.00", f[25] = "-118.00";
-                f[28] = "10/03/2023,01/03/2023", f[29] = "01,01", f[30] = "0001,0002", f[31] = "000045,46";
-                if (i % 2)
-                    g.sql += "INSERT INTO NOINCLCOMP VALUES('" + clave + "',0,0,0,0,'ANULADO','1','1');";
-                break;
-            case 2:
-                f.push_back("LIBRE"), f.push_back(i % 3 ? "OTRO" : "a/b");
-                break;
-            case 3:
-                g.sql += "INSERT INTO COMPTXT VALUES('" + clave + "');";
-                break;
-            case 4:
-                f[16] = "15.00";
-                break;
-            case 5:
-                f.resize(12);
-                break;
-            default:
-                break;
-        }
-        f[3] = "";  // "enum" writes the key there
-        if (i % 4) {
-            g.sql += "INSERT INTO PROPCOMP VALUES('20000000001','202303','" + clave +
-                     "',100,0,0,118,'ACEPTADO','1','1');";
-        }
-        g.sql += "INSERT INTO COMPTXT VALUES('" + clave + "');";
-        g.registro += datos::unir(f) + (azar() % 50 == 0 ? "\n\n" : "\n");
-    }
-    return g;
-}
-
 // One run per origin code and validation type, so that CTest runs them side by side.
 class Invariantes : public Cli, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
@@ -112,7 +57,7 @@ TEST_P(Invariantes, CadaFilaUnaVezYArchivosUnidosEnteros) {
     const auto [origen, tipo] = GetParam();
     fs::create_directories(raiz.path() / "datos");
     const std::string datos = raiz.file("datos") + "/";
-    const Generado g = generar(static_cast<unsigned>(origen * 10 + tipo));
+    const datos::Generado g = datos::generar(static_cast<unsigned>(origen * 10 + tipo), kFilas);
     const std::string base = datos + "propuesta.db";
     ASSERT_EQ(datos::crearBase(base, "BEGIN;" + g.sql + "COMMIT;"), "");
     raiz.write("datos/prop.properties", datos::propiedades(base));

@@ -112,8 +112,8 @@ TEST_F(Cli, LogQueNoSePuedeAbrirTerminaConEstado1) {
     EXPECT_EQ(s.out, "");
     EXPECT_EQ(s.err,
               "Warning: No se pudo acceder al directorio de logs. Usando directorio actual.\n"
-              "Error al abrir ./" +
-                  nombreLog() + "\n");
+              "Error al abrir " +
+                  rutaNativa("./" + nombreLog()) + "\n");
     EXPECT_FALSE(existe("reg.txt1"));
 }
 

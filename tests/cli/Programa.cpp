@@ -1,5 +1,6 @@
 #include "Programa.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -20,14 +21,41 @@ void Cli::SetUp() {
     fs::create_directory(raiz.path() / "logs");
 }
 
+std::string rutaNativa(std::string ruta) {
+    if (kProgramaWindows) std::replace(ruta.begin(), ruta.end(), '/', '\\');
+    return ruta;
+}
+
+namespace {
+
+// The Windows program writes its standard streams in text mode: every line end must be CR LF; the
+// text is returned with LF line ends, so that both programs meet the same expectations.
+std::string sinTextoWindows(const std::string& bytes, bool windows) {
+    if (!windows) return bytes;
+    std::string texto;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF on a standard stream: " << bytes;
+            if (!texto.empty() && texto.back() == '\r') texto.pop_back();
+        }
+        texto += bytes[i];
+    }
+    return texto;
+}
+
+}  // namespace
+
 Salida Cli::ejecutar(const std::vector<std::string>& args) const {
     Lanzamiento l;
-    l.argv = {QUARN_APPQUARNC};
+    l.argv = {programa};
     l.argv.insert(l.argv.end(), args.begin(), args.end());
     l.carpeta = trabajo_;
     l.salida = (raiz.path() / "stdout").string();
     l.error = (raiz.path() / "stderr").string();
-    return ejecutarProceso(l);
+    Salida s = ejecutarProceso(l);
+    s.out = sinTextoWindows(s.out, programaWindows);
+    s.err = sinTextoWindows(s.err, programaWindows);
+    return s;
 }
 
 std::string Cli::escribir(const std::string& nombre, const std::string& bytes) const {

@@ -11,6 +11,22 @@
 #include "Proceso.h"
 #include "TempDir.h"
 
+// True when the tests drive the cross-built appQuarnC.exe under wine (QUARN_APPQUARNC_WINDOWS):
+// its standard streams are in text mode, its log path has the native separator.
+#ifdef QUARN_APPQUARNC_WINDOWS
+constexpr bool kProgramaWindows = true;
+#else
+constexpr bool kProgramaWindows = false;
+#endif
+
+// Skips the test when the program is the Windows one: the case needs a Linux-only facility on the
+// program's side (named by `razon`).
+#define QUARN_SOLO_LINUX(razon) \
+    if (kProgramaWindows) GTEST_SKIP() << "Linux only: " << (razon)
+
+// `ruta` with the program's separator: each "/" turned into a backslash for the Windows program.
+std::string rutaNativa(std::string ruta);
+
 // Fixture: `raiz` holds logs/ and the working folder x/y, where the program runs.
 class Cli : public ::testing::Test {
   protected:
@@ -37,6 +53,9 @@ class Cli : public ::testing::Test {
     void borrarLog() const { std::filesystem::remove(raiz.path() / "logs" / nombreLog()); }
 
     TempDir raiz;
+    // The program `ejecutar` runs, and whether it is the Windows one (text-mode standard streams).
+    std::string programa = QUARN_APPQUARNC;
+    bool programaWindows = kProgramaWindows;
 
   private:
     std::filesystem::path trabajo_;

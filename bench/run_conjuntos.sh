@@ -15,22 +15,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 rows="${1:-1000000}"
 seed="${2:-1}"
 runs="${RUNS:-5}"
-build="${BUILD_DIR:-$root/build-bench}"
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF \
-    -DQUARN_WERROR=OFF >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro >/dev/null
+# shellcheck source=bench/comun.sh
+. "$root/bench/comun.sh"
+construir_bench appQuarnC generar_registro
 app="$build/appQuarnC"
-gen="$build/bench/generar_registro"
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/logs" "$work/a/b"
-cd "$work/a/b"
-
-"$gen" --salida reg.txt --filas "$rows" --semilla "$seed"
-"$gen" --salida menos.txt --filas "$((rows * 9 / 10))" --semilla "$seed"
-cat reg.txt menos.txt >/dev/null
+carpeta_trabajo
+par_de_registros "$rows" "$seed"
 echo "first file: $rows lines, $(stat -c %s reg.txt) bytes; second: its first $((rows * 9 / 10)) lines," \
     "$(stat -c %s menos.txt) bytes; seed $seed; medians of $runs runs"
 

@@ -13,24 +13,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 rows="${1:-1000000}"
 seed="${2:-1}"
 runs="${RUNS:-5}"
-build="${BUILD_DIR:-$root/build-bench}"
-
-# Warnings are the test build's concern (GCC 12 at -O3 gives false -Wrestrict positives on std::string).
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF \
-    -DQUARN_WERROR=OFF >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro >/dev/null
+# shellcheck source=bench/comun.sh
+. "$root/bench/comun.sh"
+construir_bench appQuarnC generar_registro
 app="$build/appQuarnC"
-gen="$build/bench/generar_registro"
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/logs" "$work/a/b"
-cd "$work/a/b"
-
-"$gen" --salida reg.txt --filas "$rows" --semilla "$seed"
-# The second file of "diff" shares the first 90% of the lines (same seed, fewer rows).
-"$gen" --salida menos.txt --filas "$((rows * 9 / 10))" --semilla "$seed"
-cat reg.txt menos.txt >/dev/null
+carpeta_trabajo
+par_de_registros "$rows" "$seed"
 bytes="$(stat -c %s reg.txt)"
 echo "register: $rows rows, $bytes bytes, seed $seed; best of $runs runs"
 

@@ -18,18 +18,16 @@ rows="${1:-1000000}"
 seed="${2:-1}"
 runs="${RUNS:-5}"
 origenes="${ORIGENES:-2}"
-build="${BUILD_DIR:-$root/build-bench}"
 
 # The peer's interpreter comes from the distribution's package, installed here and only here.
 if ! command -v mawk >/dev/null; then
     apt-get install -y mawk >/dev/null 2>&1 || echo "mawk not installed: the pipeline runs on awk" >&2
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF \
-    -DQUARN_WERROR=OFF >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro >/dev/null
+# shellcheck source=bench/comun.sh
+. "$root/bench/comun.sh"
+construir_bench appQuarnC generar_registro
 app="${APP:-$build/appQuarnC}"
-gen="$build/bench/generar_registro"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

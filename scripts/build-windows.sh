@@ -29,21 +29,7 @@ done
 # Tools: the mingw-w64 compilers with the posix thread model (std::thread needs it), wine to run the
 # results, and what unpacks and builds the sources.
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 dpkg-dev tcl cmake make)
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    SUDO=""
-    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-    export DEBIAN_FRONTEND=noninteractive
-    if ! $SUDO apt-get install -y --no-install-recommends "${missing[@]}"; then
-        $SUDO apt-get update
-        $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
-fi
+bash "$root/scripts/instalar-paquetes.sh" "${packages[@]}"
 
 # fetch <source package> <version>: downloads and unpacks the source package into the cache once.
 # The source lines are the machine's own binary lines turned into deb-src, in a private apt

@@ -37,18 +37,25 @@ TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
 # built natively and pointed at appQuarnC.exe (run under wine by a wrapper), with the comparison of the
 # Windows program against the Linux one; all in a wine prefix of our own that is removed at the end.
 inicio_windows=$SECONDS
-export WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/quarn-wine.XXXXXX")"
+# Wine keeps its server's socket folder under TMPDIR and names it in the prefix: both are private to
+# this stage, so that no other wine user of the machine, and no folder left by an earlier run, meets ours.
+etapa_windows="$(mktemp -d "${TMPDIR:-/tmp}/quarn-windows.XXXXXX")"
+export WINEPREFIX="$etapa_windows/prefijo"
 export WINEDEBUG=-all
 detener_wine() {
     wineserver -k 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "$etapa_windows"
 }
 trap detener_wine EXIT
+mkdir -p "$WINEPREFIX" "$etapa_windows/tmp"
+export TMPDIR="$etapa_windows/tmp"
 bash "$root/scripts/build-windows.sh" --tests -- -DQUARN_WERROR=ON
-# One wineserver for the whole stage, started before anything else uses the prefix: each program
-# started under wine then starts in a fraction of a second.
-wineserver -p
+# The prefix is made first, and every wine process of its making has ended; then one wineserver serves
+# the whole stage, so that each program started under wine starts in a fraction of a second and no
+# server ends (removing its socket folder) while a program is looking for it.
 wineboot --init >/dev/null 2>&1 || true
+wineserver -w
+wineserver -p
 ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs"
 cli="$root/build-windows-cli"
 cmake -S "$root" -B "$cli" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \

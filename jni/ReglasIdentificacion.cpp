@@ -1,7 +1,12 @@
 #include "jni/ReglasIdentificacion.h"
 
+#include <optional>
+#include <string>
+
+#include "jni/ParesLista.h"
 #include "jni/ReglasTabla.h"
 #include "jni/TablasReglasJni.h"
+#include "jni/UltimaRespuesta.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 #include "rules/CodigoTipoDoc.h"
@@ -22,6 +27,47 @@ int periodoNumero(std::string_view PER_PERI_TRIBUTA) {
 
 constexpr size_t kLargoNombre = 1500;
 
+// The identity-number rule of row `fila` of LISTA_DOC_IDENTIDAD, read again only when the row's text
+// has changed since it was last read: the tables change only in asignarParametros. Like the tables,
+// not for concurrent use.
+std::optional<quarn::ReglaIdentidad> reglaDeFila(size_t fila) {
+    struct Leida {
+        bool leida = false;
+        std::string texto;
+        std::optional<quarn::ReglaIdentidad> regla;
+    };
+    static Leida leidas[FILAS_TABLA];
+    Leida& l = leidas[fila];
+    const std::string& texto = LISTA_DOC_IDENTIDAD[fila];
+    if (!l.leida || l.texto != texto) {
+        l.leida = true;
+        l.texto = texto;
+        l.regla = quarn::reglaIdentidad(texto);
+    }
+    return l.regla;
+}
+
+// REGEX_PERIODO_YYYYMM's answer: the records of a register mostly carry one period.
+bool formaDePeriodo(std::string_view periodo) {
+    static UltimaRespuesta ultima;
+    return ultima.coincide(REGEX_PERIODO_YYYYMM, periodo);
+}
+
+// The type lists of the final-number and identity-type rules, each searched as its text would be.
+const ParesLista& tiposConNroFinal() {
+    static const ParesLista lista("00;03;12;13;87");
+    return lista;
+}
+const ParesLista& tiposClienteOpcional() {
+    static const ParesLista lista(
+        "00;05;06;07;08;11;12;13;14;15;16;18;19;23;28;30;34;35;36;37;55;56;64;87;88");
+    return lista;
+}
+const ParesLista& tiposBoleta() {
+    static const ParesLista lista("03;12");
+    return lista;
+}
+
 }  // namespace
 
 int validaRucDeclarante(std::string_view ruc, std::string_view NUM_RUC) {
@@ -41,7 +87,7 @@ int validaRazonSocial_NombresApellidos(std::string_view nombre, std::string_view
 
 int validaPeriodo(std::string_view periodo, std::string_view PER_PERI_TRIBUTA) {
     if (vacio(periodo)) return 201;
-    if (!REGEX_PERIODO_YYYYMM.matches(periodo)) return 204;
+    if (!formaDePeriodo(periodo)) return 204;
     if (periodo != PER_PERI_TRIBUTA) return 205;
     return 0;
 }
@@ -91,7 +137,7 @@ int validaNroFinal(std::string_view nroFinal, std::string_view tipoCP, std::stri
 
 int validaNroFinal(std::string_view nroFinal, std::string_view tipoCP, const MontoLeido& mtoTotalCp) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    if (enLista("00;03;12;13;87", tipoCP)) {
+    if (tiposConNroFinal().contiene(tipoCP)) {
         if (vacio(nroFinal)) return tipoCP == "03" && mtoTotalCp.conSigno() >= 700 ? 201 : 0;
         if (nroFinal.size() > 20) return 202;
         return 0;
@@ -110,10 +156,9 @@ int validaTipoDocIdentidad(std::string_view tipoDocIdentidad, std::string_view t
                            const MontoLeido& valFacExp, const MontoLeido& valTotalCP,
                            std::string_view nroFinal) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    const bool opcional =
-        enLista("00;05;06;07;08;11;12;13;14;15;16;18;19;23;28;30;34;35;36;37;55;56;64;87;88", tipoCP) ||
-        valFacExp.conSigno() > 0 || (enLista("03;12", tipoCP) && valTotalCP.conSigno() < 700) ||
-        !Utilitario::trimView(nroFinal).empty();
+    const bool opcional = tiposClienteOpcional().contiene(tipoCP) || valFacExp.conSigno() > 0 ||
+                          (tiposBoleta().contiene(tipoCP) && valTotalCP.conSigno() < 700) ||
+                          !Utilitario::trimView(nroFinal).empty();
     if (vacio(tipoDocIdentidad)) return opcional ? 0 : 201;
     if (tipoDocIdentidad.size() != 1) return 202;
     if (!enLista(LIST_COD_TIPO_DOC, tipoDocIdentidad)) return 203;
@@ -127,8 +172,7 @@ int validaNumDocIdentidad(std::string_view numDocIdentidad, std::string_view tip
     if (vacio(tipoDocIdentidad)) return vacio(numDocIdentidad) ? 0 : 202;
     const int fila = quarn::codigoTipoDoc(tipoDocIdentidad);
     if (fila < 0) return 0;
-    const std::optional<quarn::ReglaIdentidad> regla =
-        quarn::reglaIdentidad(LISTA_DOC_IDENTIDAD[static_cast<size_t>(fila)]);
+    const std::optional<quarn::ReglaIdentidad> regla = reglaDeFila(static_cast<size_t>(fila));
     if (!regla) return 0;  // an unassigned row: nothing to check against
     if (vacio(numDocIdentidad)) return 201;
     const long long longitud = regla->longitud;

@@ -1,8 +1,9 @@
 #include "jni/TablasReglasJni.h"
 
-#include <bitset>
 #include <functional>
 #include <initializer_list>
+
+#include "jni/ParesLista.h"
 
 namespace quarn::jni {
 
@@ -82,30 +83,11 @@ void asignarParametros() {
     asignar(LISTA_DOC_IDENTIDAD, kDocIdentidad);
 }
 
-namespace {
-// A pair of characters as one 16-bit key.
-size_t clavePar(char a, char b) {
-    return static_cast<size_t>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
-}
-
-// Every two-character window of LISTA_COMPROBANTES, commas included, one bit per pair of characters:
-// the answer of searching the list text in one look-up.
-const std::bitset<65536>& paresComprobantes() {
-    static const std::bitset<65536> pares = [] {
-        std::bitset<65536> b;
-        for (size_t i = 0; i + 1 < LISTA_COMPROBANTES.size(); ++i) {
-            b.set(clavePar(LISTA_COMPROBANTES[i], LISTA_COMPROBANTES[i + 1]));
-        }
-        return b;
-    }();
-    return pares;
-}
-}  // namespace
-
 bool enLista(std::string_view lista, std::string_view valor) {
     if (valor.size() == 2 && lista.data() == LISTA_COMPROBANTES.data() &&
         lista.size() == LISTA_COMPROBANTES.size()) {
-        return paresComprobantes().test(clavePar(valor[0], valor[1]));
+        static const ParesLista pares(LISTA_COMPROBANTES);
+        return pares.contiene(valor);
     }
     if (valor.size() == 2) {
         // A plain pass over a short list costs less than a search for the first character and a

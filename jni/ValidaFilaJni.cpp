@@ -95,7 +95,7 @@ bool agregaValidaFila(const std::vector<std::string_view>& fila, int numFila, st
     // f(n) is field n of the record; c(n) is the same field read as a C string, up to its first NUL,
     // for the rules that read it that way.
     auto f = [&fila](size_t n) { return fila[n - 1]; };
-    auto c = [&fila](size_t n) { return hastaNul(fila[n - 1]); };
+    auto c = [&fila, &espacio](size_t n) { return espacio.sinNul ? fila[n - 1] : hastaNul(fila[n - 1]); };
     const std::string_view tipoCP = f(7);
     FechasMod& fechasEmisionMod = espacio.fechasEmisionMod;
     separaFechas(f(29), fechasEmisionMod);

@@ -20,6 +20,9 @@ std::string validaFila(const std::vector<std::string>& fila, int numFila, const 
 // records so that a record costs no allocation once the buffers have grown. After a record of at least
 // 33 fields it holds that record's amounts, read once, for the IGV-amount check; they view the record.
 struct EspacioFila {
+    // Set by a caller that knows no field of the record holds a NUL byte: the rules that read a field
+    // as a C string then take it whole, without looking for one.
+    bool sinNul = false;
     std::vector<std::string_view> fechasEmisionMod;  // field 29 split on ","
     MontoLeido montos[13];                           // fields 14 to 26
     // Amount field `campo` (14 to 26) of the last record of 33 fields or more.

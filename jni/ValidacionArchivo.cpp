@@ -72,6 +72,7 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
     while (registro.readLine(linea, &conSalto) && conSalto) {
         ++numFila;
         splitVistas(linea, '|', campos);
+        espacio.sinNul = linea.find('\0') == std::string::npos;
         hallazgos.clear();
         if (!agregaValidaFila(campos, numFila, NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA, espacio,
                               hallazgos)) {

@@ -34,7 +34,7 @@ int validaTipoCpMod(std::string_view tipoCpMod, std::string_view tipoCp) {
     if (!enLista(LISTA_COMPROBANTES, tipoCpMod) && tipoCpMod != COD_RECIBO_HONORARIOS) return 201;
     if (vacio) return 201;
     if (tipoCpMod.size() != 2) return 202;
-    if (!REGEX_TIPO_CP.matches(tipoCpMod)) return 203;
+    if (!formaDeTipo(tipoCpMod)) return 203;
     if (tipoCpMod == COD_RECIBO_HONORARIOS && tipoCp == COD_NOTA_CREDITO) return 228;
     return 0;
 }

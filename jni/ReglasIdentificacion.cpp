@@ -116,7 +116,7 @@ int validaFechaVencimiento(std::string_view fechaVencimiento, std::string_view P
 int validaTipoComprobante(std::string_view tipoCP) {
     if (vacio(tipoCP)) return 201;
     if (tipoCP.size() != 2) return 202;
-    if (!REGEX_TIPO_CP.matches(tipoCP)) return 203;
+    if (!formaDeTipo(tipoCP)) return 203;
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 211;
     return 0;
 }

@@ -37,8 +37,8 @@ int formaMonto(const MontoLeido& valor, std::string_view tipoCP, bool& notaNegat
         notaNegativa = true;
         return 0;
     }
-    const size_t maximo = valor.negativo() ? 16 : 15;
-    if (largo > maximo) return 202;
+    // Up to 16 bytes for a negative amount, 15 otherwise: the sign is read only when it matters.
+    if (largo > 16 || (largo == 16 && !valor.negativo())) return 202;
     if (!valor.formaConSigno()) return 203;
     return 0;
 }

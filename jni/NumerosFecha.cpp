@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 
 namespace quarn::jni {
 
 int numeroDia(std::string_view fecha) {
+    int anio = 0;
+    unsigned mes = 0;
+    unsigned dia = 0;
+    if (fechaComun(fecha, anio, mes, dia)) return anio * 10000 + static_cast<int>(mes * 100 + dia);
     // Joining the "-"-pieces is dropping every "-".
     char corto[32];
     if (fecha.size() <= sizeof corto) {

@@ -8,63 +8,61 @@
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 #include "rules/TiposComprobante.h"
-#include "rules/Utilitario.h"
 
 namespace quarn::jni {
 
-int validaFechaEmisionMod(const std::string& fechaEmisionMod, const std::string& fechaEmision,
-                          const std::string& tipoCP, const std::string& PER_PERI_TRIBUTA) {
+int validaFechaEmisionMod(std::string_view fechaEmisionMod, std::string_view fechaEmision,
+                          std::string_view tipoCP, std::string_view PER_PERI_TRIBUTA) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    if (Utilitario::isNullorEmptyString(fechaEmision)) return 0;
-    const bool vacio = Utilitario::isNullorEmptyString(fechaEmisionMod);
+    if (esVacio(fechaEmision)) return 0;
+    const bool vacio = esVacio(fechaEmisionMod);
     if (!quarn::esNotaCreditoDebito(tipoCP)) return vacio ? 0 : 202;
     if (vacio) return 201;
     if (fechaEmisionMod.size() != 10) return 202;
-    if (!esFechaValida(fechaEmisionMod.c_str())) return 206;
+    // The date tests read the dates as C strings.
+    if (!esFechaValida(hastaNul(fechaEmisionMod))) return 206;
     if (anioMes(fechaEmisionMod) > quarn::cAtoi(PER_PERI_TRIBUTA)) return 208;
-    if (esFechaValida(fechaEmision.c_str()) && numeroDia(fechaEmisionMod) > numeroDia(fechaEmision))
+    if (esFechaValida(hastaNul(fechaEmision)) && numeroDia(fechaEmisionMod) > numeroDia(fechaEmision))
         return 234;
     return 0;
 }
 
-int validaTipoCpMod(const std::string& tipoCpMod, const std::string& tipoCp) {
+int validaTipoCpMod(std::string_view tipoCpMod, std::string_view tipoCp) {
     if (!enLista(LISTA_COMPROBANTES, tipoCp)) return 0;
-    const bool vacio = Utilitario::isNullorEmptyString(tipoCpMod);
+    const bool vacio = esVacio(tipoCpMod);
     if (!quarn::esNotaCreditoDebito(tipoCp)) return vacio ? 0 : 202;
     if (!enLista(LISTA_COMPROBANTES, tipoCpMod) && tipoCpMod != COD_RECIBO_HONORARIOS) return 201;
     if (vacio) return 201;
     if (tipoCpMod.size() != 2) return 202;
-    if (!REGEX_TIPO_CP.matches(tipoCpMod)) return 203;
+    if (!formaDeTipo(tipoCpMod)) return 203;
     if (tipoCpMod == COD_RECIBO_HONORARIOS && tipoCp == COD_NOTA_CREDITO) return 228;
     return 0;
 }
 
-int validaNumSerieMod(const char* numSerie, const std::string& tipoCP, const std::string& tipoCPMod) {
+int validaNumSerieMod(std::string_view numSerie, std::string_view tipoCP, std::string_view tipoCPMod) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    const std::string_view serie(numSerie);
-    if (!quarn::esNotaCreditoDebito(tipoCP)) return Utilitario::isNullorEmptyString(serie) ? 0 : 202;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return esVacio(numSerie) ? 0 : 202;
     if (!enLista(LISTA_COMPROBANTES, tipoCPMod)) return 201;
-    return aplicarReglaSerie(serie, tipoCPMod, CodigosRegla{202, 213});
+    return aplicarReglaSerie(numSerie, tipoCPMod, CodigosRegla{202, 213});
 }
 
-int validaNumCPMod(const char* numCP, const std::string& tipoCP, const std::string& tipoCPMod,
-                   const std::string& numSerieMod) {
+int validaNumCPMod(std::string_view numCP, std::string_view tipoCP, std::string_view tipoCPMod,
+                   std::string_view numSerieMod) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    const std::string_view numero(numCP);
-    if (!quarn::esNotaCreditoDebito(tipoCP)) return Utilitario::isNullorEmptyString(numero) ? 0 : 202;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return esVacio(numCP) ? 0 : 202;
     if (!enLista(LISTA_COMPROBANTES, tipoCPMod)) return 201;
-    return aplicarReglaNumero(numero, numSerieMod, tipoCPMod, CodigosRegla{202, 203});
+    return aplicarReglaNumero(numCP, numSerieMod, tipoCPMod, CodigosRegla{202, 203});
 }
 
-int validaIdProyecto(const std::string& idProyecto) {
-    if (Utilitario::isNullorEmptyString(idProyecto)) return 0;
+int validaIdProyecto(std::string_view idProyecto) {
+    if (esVacio(idProyecto)) return 0;
     if (idProyecto.size() > 50) return 202;
     if (!esAlfanumerico(idProyecto)) return 203;
     return 0;
 }
 
-int validaCLU(const std::string& clu) {
-    if (Utilitario::isNullorEmptyString(clu)) return 0;
+int validaCLU(std::string_view clu) {
+    if (esVacio(clu)) return 0;
     if (clu.size() > 200) return 202;
     if (!esSoloLetras(clu)) return 202;
     return 0;

@@ -1,10 +1,12 @@
 #include "jni/ReglasIdentificacion.h"
 
-#include <cstring>
-#include <vector>
+#include <optional>
+#include <string>
 
+#include "jni/ParesLista.h"
 #include "jni/ReglasTabla.h"
 #include "jni/TablasReglasJni.h"
+#include "jni/UltimaRespuesta.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 #include "rules/CodigoTipoDoc.h"
@@ -15,7 +17,7 @@ namespace quarn::jni {
 namespace {
 
 bool vacio(std::string_view texto) {
-    return Utilitario::isNullorEmptyString(texto);
+    return esVacio(texto);
 }
 
 // Compared through year-month numbers, as the period is.
@@ -25,11 +27,52 @@ int periodoNumero(std::string_view PER_PERI_TRIBUTA) {
 
 constexpr size_t kLargoNombre = 1500;
 
+// The identity-number rule of row `fila` of LISTA_DOC_IDENTIDAD, read again only when the row's text
+// has changed since it was last read: the tables change only in asignarParametros. Like the tables,
+// not for concurrent use.
+std::optional<quarn::ReglaIdentidad> reglaDeFila(size_t fila) {
+    struct Leida {
+        bool leida = false;
+        std::string texto;
+        std::optional<quarn::ReglaIdentidad> regla;
+    };
+    static Leida leidas[FILAS_TABLA];
+    Leida& l = leidas[fila];
+    const std::string& texto = LISTA_DOC_IDENTIDAD[fila];
+    if (!l.leida || l.texto != texto) {
+        l.leida = true;
+        l.texto = texto;
+        l.regla = quarn::reglaIdentidad(texto);
+    }
+    return l.regla;
+}
+
+// REGEX_PERIODO_YYYYMM's answer: the records of a register mostly carry one period.
+bool formaDePeriodo(std::string_view periodo) {
+    static UltimaRespuesta ultima;
+    return ultima.coincide(REGEX_PERIODO_YYYYMM, periodo);
+}
+
+// The type lists of the final-number and identity-type rules, each searched as its text would be.
+const ParesLista& tiposConNroFinal() {
+    static const ParesLista lista("00;03;12;13;87");
+    return lista;
+}
+const ParesLista& tiposClienteOpcional() {
+    static const ParesLista lista(
+        "00;05;06;07;08;11;12;13;14;15;16;18;19;23;28;30;34;35;36;37;55;56;64;87;88");
+    return lista;
+}
+const ParesLista& tiposBoleta() {
+    static const ParesLista lista("03;12");
+    return lista;
+}
+
 }  // namespace
 
-int validaRucDeclarante(const char* ruc, std::string_view NUM_RUC) {
+int validaRucDeclarante(std::string_view ruc, std::string_view NUM_RUC) {
     if (vacio(ruc)) return 201;
-    if (std::strlen(ruc) != 11) return 202;
+    if (ruc.size() != 11) return 202;
     if (!esDocumentoValido(ruc)) return 203;
     if (ruc != NUM_RUC) return 225;
     return 0;
@@ -44,15 +87,15 @@ int validaRazonSocial_NombresApellidos(std::string_view nombre, std::string_view
 
 int validaPeriodo(std::string_view periodo, std::string_view PER_PERI_TRIBUTA) {
     if (vacio(periodo)) return 201;
-    if (!REGEX_PERIODO_YYYYMM.matches(periodo)) return 204;
+    if (!formaDePeriodo(periodo)) return 204;
     if (periodo != PER_PERI_TRIBUTA) return 205;
     return 0;
 }
 
-int validaFechaEmision(const char* fechaEmision, std::string_view PER_PERI_TRIBUTA,
+int validaFechaEmision(std::string_view fechaEmision, std::string_view PER_PERI_TRIBUTA,
                        std::string_view codTipoCDP) {
     if (vacio(fechaEmision)) return 201;
-    if (std::strlen(fechaEmision) != 10) return 202;
+    if (fechaEmision.size() != 10) return 202;
     if (!esFechaValida(fechaEmision)) return 206;
     const int fecha = anioMes(fechaEmision);
     const int periodo = periodoNumero(PER_PERI_TRIBUTA);
@@ -61,10 +104,10 @@ int validaFechaEmision(const char* fechaEmision, std::string_view PER_PERI_TRIBU
     return 0;
 }
 
-int validaFechaVencimiento(const char* fechaVencimiento, std::string_view PER_PERI_TRIBUTA,
+int validaFechaVencimiento(std::string_view fechaVencimiento, std::string_view PER_PERI_TRIBUTA,
                            std::string_view codTipoCDP) {
     if (vacio(fechaVencimiento)) return codTipoCDP == TIPO_DOC_RECIBO_SERVICIO_PUBLICO ? 201 : 0;
-    if (std::strlen(fechaVencimiento) != 10) return 202;
+    if (fechaVencimiento.size() != 10) return 202;
     if (!esFechaValida(fechaVencimiento)) return 209;
     if (anioMes(fechaVencimiento) > periodoNumero(PER_PERI_TRIBUTA)) return 210;
     return 0;
@@ -73,60 +116,67 @@ int validaFechaVencimiento(const char* fechaVencimiento, std::string_view PER_PE
 int validaTipoComprobante(std::string_view tipoCP) {
     if (vacio(tipoCP)) return 201;
     if (tipoCP.size() != 2) return 202;
-    if (!REGEX_TIPO_CP.matches(tipoCP)) return 203;
+    if (!formaDeTipo(tipoCP)) return 203;
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 211;
     return 0;
 }
 
-int validaNumSerie(const char* numSerie, std::string_view tipoCP) {
+int validaNumSerie(std::string_view numSerie, std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     return aplicarReglaSerie(numSerie, tipoCP, {212, 213});
 }
 
-int validaNumCP(const char* numCP, std::string_view numSerie, std::string_view tipoCP) {
+int validaNumCP(std::string_view numCP, std::string_view numSerie, std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     return aplicarReglaNumero(numCP, numSerie, tipoCP, {215, 216});
 }
 
-int validaNroFinal(const char* nroFinal, std::string_view tipoCP, std::string_view mtoTotalCpTxt) {
-    const float total = leerMontoConSigno(mtoTotalCpTxt);
+int validaNroFinal(std::string_view nroFinal, std::string_view tipoCP, std::string_view mtoTotalCpTxt) {
+    return validaNroFinal(nroFinal, tipoCP, MontoLeido(mtoTotalCpTxt));
+}
+
+int validaNroFinal(std::string_view nroFinal, std::string_view tipoCP, const MontoLeido& mtoTotalCp) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    if (enLista("00;03;12;13;87", tipoCP)) {
-        if (vacio(nroFinal)) return tipoCP == "03" && total >= 700 ? 201 : 0;
-        if (std::strlen(nroFinal) > 20) return 202;
+    if (tiposConNroFinal().contiene(tipoCP)) {
+        if (vacio(nroFinal)) return tipoCP == "03" && mtoTotalCp.conSigno() >= 700 ? 201 : 0;
+        if (nroFinal.size() > 20) return 202;
         return 0;
     }
     return vacio(nroFinal) ? 0 : 202;
 }
 
-int validaTipoDocIdentidad(const char* tipoDocIdentidad, std::string_view tipoCP,
+int validaTipoDocIdentidad(std::string_view tipoDocIdentidad, std::string_view tipoCP,
                            std::string_view /*tipoCPMod*/, std::string_view valFacExpString,
                            std::string_view valTotalCPString, std::string_view nroFinal) {
+    return validaTipoDocIdentidad(tipoDocIdentidad, tipoCP, MontoLeido(valFacExpString),
+                                  MontoLeido(valTotalCPString), nroFinal);
+}
+
+int validaTipoDocIdentidad(std::string_view tipoDocIdentidad, std::string_view tipoCP,
+                           const MontoLeido& valFacExp, const MontoLeido& valTotalCP,
+                           std::string_view nroFinal) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    const bool opcional =
-        enLista("00;05;06;07;08;11;12;13;14;15;16;18;19;23;28;30;34;35;36;37;55;56;64;87;88", tipoCP) ||
-        leerMontoConSigno(valFacExpString) > 0 ||
-        (enLista("03;12", tipoCP) && leerMontoConSigno(valTotalCPString) < 700) ||
-        !Utilitario::trimView(nroFinal).empty();
+    const bool opcional = tiposClienteOpcional().contiene(tipoCP) || valFacExp.conSigno() > 0 ||
+                          (tiposBoleta().contiene(tipoCP) && valTotalCP.conSigno() < 700) ||
+                          !Utilitario::trimView(nroFinal).empty();
     if (vacio(tipoDocIdentidad)) return opcional ? 0 : 201;
-    if (std::strlen(tipoDocIdentidad) != 1) return 202;
+    if (tipoDocIdentidad.size() != 1) return 202;
     if (!enLista(LIST_COD_TIPO_DOC, tipoDocIdentidad)) return 203;
     if (opcional && tipoDocIdentidad == TIPO_DOC_IDENT_OTROS) return 203;
     return 0;
 }
 
-int validaNumDocIdentidad(const char* numDocIdentidad, const char* tipoDocIdentidad,
+int validaNumDocIdentidad(std::string_view numDocIdentidad, std::string_view tipoDocIdentidad,
                           std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (vacio(tipoDocIdentidad)) return vacio(numDocIdentidad) ? 0 : 202;
     const int fila = quarn::codigoTipoDoc(tipoDocIdentidad);
     if (fila < 0) return 0;
-    const std::optional<quarn::ReglaIdentidad> regla =
-        quarn::reglaIdentidad(LISTA_DOC_IDENTIDAD[static_cast<size_t>(fila)]);
+    const std::optional<quarn::ReglaIdentidad> regla = reglaDeFila(static_cast<size_t>(fila));
     if (!regla) return 0;  // an unassigned row: nothing to check against
     if (vacio(numDocIdentidad)) return 201;
     const long long longitud = regla->longitud;
-    const auto largo = static_cast<long long>(std::strlen(numDocIdentidad));
+    const auto largo = static_cast<long long>(numDocIdentidad.size());
     const bool fija = regla->longitudFija;
     if (fija ? largo != longitud : largo > longitud) return 202;
     if (!(fija ? esNumerico(numDocIdentidad) : esAlfanumerico(numDocIdentidad))) return 203;
@@ -134,12 +184,13 @@ int validaNumDocIdentidad(const char* numDocIdentidad, const char* tipoDocIdenti
     return 0;
 }
 
-int validaRazonSocialCliente(const char* razonSocial, const char* tipoDocIdentidad, std::string_view tipoCP) {
+int validaRazonSocialCliente(std::string_view razonSocial, std::string_view tipoDocIdentidad,
+                             std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (vacio(tipoDocIdentidad)) return vacio(razonSocial) ? 0 : 202;
     if (quarn::codigoTipoDoc(tipoDocIdentidad) < 0) return 0;
     if (vacio(razonSocial)) return 201;
-    if (std::strlen(razonSocial) > kLargoNombre) return 202;
+    if (razonSocial.size() > kLargoNombre) return 202;
     return 0;
 }
 

@@ -19,24 +19,24 @@ const quarn::VentanasLista<3>& tripletesMonedas() {
 }
 
 // True when `moneda` occurs in the currency list text.
-bool monedaListada(const std::string& moneda) {
+bool monedaListada(std::string_view moneda) {
     if (moneda.size() == 3) return tripletesMonedas().posicion(moneda) >= 0;
     return enLista(LISTA_COD_MONEDAS, moneda);
 }
 
 }  // namespace
 
-int validaMoneda(const std::string& moneda) {
-    if (Utilitario::isNullorEmptyString(moneda)) return 201;
+int validaMoneda(std::string_view moneda) {
+    if (esVacio(moneda)) return 201;
     if (moneda.size() != 3) return 202;
     if (!monedaListada(moneda)) return 203;
     return 0;
 }
 
-int validaTipoCambio(const std::string& tipoCambio, const std::string& moneda,
-                     const std::string& modenaContabilidad) {
-    const bool sinTipo = Utilitario::isNullorEmptyString(tipoCambio);
-    if (Utilitario::isNullorEmptyString(moneda)) return sinTipo ? 0 : 202;
+int validaTipoCambio(std::string_view tipoCambio, std::string_view moneda,
+                     std::string_view modenaContabilidad) {
+    const bool sinTipo = esVacio(tipoCambio);
+    if (esVacio(moneda)) return sinTipo ? 0 : 202;
     if (!monedaListada(moneda)) return 0;
     if (moneda == modenaContabilidad) return sinTipo ? 0 : 229;
     if (sinTipo) return 201;

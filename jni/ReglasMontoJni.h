@@ -4,7 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "jni/MontoLeido.h"
 
 namespace quarn::jni {
 
@@ -38,5 +41,30 @@ int validaValorTotalCP(const std::string& valor, const std::string& tipoCP);
 // document type "49". Codes 201, 202, 203, 221.
 int validaValorBIGravIVAP(const std::string& valor, const std::string& tipoCP);
 int validaValorIVAP(const std::string& valor, const std::string& tipoCP);
+
+// The modified-document dates as views.
+using FechasMod = std::vector<std::string_view>;
+
+// The same rules on an amount the row check has already read: the same codes for the same texts.
+namespace leido {
+int validaValorFacturadoExportacion(const MontoLeido& valor, std::string_view tipoCP);
+int validaValorBIGravada(const MontoLeido& valor, std::string_view tipoCP, const FechasMod& fechaEmisionMod,
+                         std::string_view PER_PERI_TRIBUTA);
+int validaValorDsctoBI(const MontoLeido& valor, std::string_view tipoCP, const FechasMod& fechaEmisionMod,
+                       std::string_view PER_PERI_TRIBUTA);
+int validaValorIGVIPM(const MontoLeido& valor, std::string_view tipoCP, const FechasMod& fechaEmisionMod,
+                      std::string_view PER_PERI_TRIBUTA);
+int validaValorDsctoIGVIPM(const MontoLeido& valor, std::string_view tipoCP, const FechasMod& fechaEmisionMod,
+                           std::string_view PER_PERI_TRIBUTA);
+int validaValorMtoExonerado(const MontoLeido& valor, std::string_view tipoCP);
+int validaValorMtoInafecto(const MontoLeido& valor, std::string_view tipoCP);
+int validaValorISC(const MontoLeido& valor, std::string_view tipoCP);
+int validaValorICBPER(const MontoLeido& valor, std::string_view tipoCP);
+int validaValorOtrosTributos(const MontoLeido& valor, std::string_view tipoCP);
+int validaValorTotalCP(const MontoLeido& valor, std::string_view tipoCP);
+int validaValorBIGravIVAP(const MontoLeido& valor, std::string_view tipoCP);
+int validaValorIVAP(const MontoLeido& valor, std::string_view tipoCP);
+
+}  // namespace leido
 
 }  // namespace quarn::jni

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "jni/TablasReglasJni.h"
+#include "jni/UltimaRespuesta.h"
 #include "rules/Catalogo.h"
 
 namespace quarn::jni {
@@ -22,6 +23,8 @@ struct ReglaPreparada {
     std::unique_ptr<quarn::Regex> patron;
     // For a pattern holding "[MAXIMO]" (type "04"): with it replaced by "7" and by "8".
     std::unique_ptr<quarn::Regex> patron7, patron8;
+    // `patron`'s answer for the last series checked against it.
+    mutable UltimaRespuesta ultima;
 };
 
 // `patron` with every "[MAXIMO]" replaced by `maximo`.
@@ -74,7 +77,7 @@ int aplicarReglaSerie(std::string_view numSerie, std::string_view tipo, CodigosR
     const std::optional<int> decidido =
         quarn::validaObligatorioLongitud(regla.columnas, numSerie, codigos.longitud);
     if (decidido) return *decidido;
-    return regla.patron->matches(numSerie) ? 0 : codigos.patron;
+    return regla.ultima.coincide(*regla.patron, numSerie) ? 0 : codigos.patron;
 }
 
 int aplicarReglaNumero(std::string_view numCP, std::string_view numSerie, std::string_view tipo,

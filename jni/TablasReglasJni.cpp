@@ -3,8 +3,6 @@
 #include <functional>
 #include <initializer_list>
 
-#include "rules/VentanasLista.h"
-
 namespace quarn::jni {
 
 // Built in this order when the library is loaded, destroyed in reverse order when it is unloaded.
@@ -19,6 +17,7 @@ const std::string LISTA_COMPROBANTES =
     "00,01,03,04,05,06,07,08,11,12,13,14,15,16,18,21,24,27,28,30,32,34,35,36,37,42,43,44,45,48,49,55,56,87,"
     "88,89,"
     "17,19,23,29,64,";
+const ParesLista PARES_COMPROBANTES(LISTA_COMPROBANTES);
 
 namespace {
 
@@ -83,12 +82,7 @@ void asignarParametros() {
     asignar(LISTA_DOC_IDENTIDAD, kDocIdentidad);
 }
 
-bool enLista(std::string_view lista, std::string_view valor) {
-    if (valor.size() == 2 && lista.data() == LISTA_COMPROBANTES.data() &&
-        lista.size() == LISTA_COMPROBANTES.size()) {
-        static const quarn::VentanasLista<2> ventanas(LISTA_COMPROBANTES);
-        return ventanas.posicion(valor) >= 0;
-    }
+bool enListaTexto(std::string_view lista, std::string_view valor) {
     if (valor.size() == 2) {
         // A plain pass over a short list costs less than a search for the first character and a
         // comparison at each of its occurrences.
@@ -98,6 +92,11 @@ bool enLista(std::string_view lista, std::string_view valor) {
         return false;
     }
     return lista.find(valor) != std::string_view::npos;
+}
+
+bool formaDeTipo(std::string_view tipo) {
+    static RespuestasPares respuestas;
+    return respuestas.coincide(REGEX_TIPO_CP, tipo);
 }
 
 bool coincidePatron(std::string_view patron, std::string_view valor) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "jni/ParesLista.h"
 #include "platform/Regex.h"
 #include "rules/Catalogo.h"
 
@@ -42,10 +43,26 @@ extern const std::string LISTA_COMPROBANTES;
 // is left as it is. Idempotent; called at the start of every validation run.
 void asignarParametros();
 
+// LISTA_COMPROBANTES's pairs of characters, for enLista.
+extern const ParesLista PARES_COMPROBANTES;
+
+// enLista by a search of the text of `lista`.
+bool enListaTexto(std::string_view lista, std::string_view valor);
+
 // True when `valor` occurs anywhere in the text of `lista` (so the empty text is in every list).
-// A two-character code in LISTA_COMPROBANTES, the search every rule of a row makes, is looked up in a
-// table of the list's windows instead of scanning its text.
-bool enLista(std::string_view lista, std::string_view valor);
+// A two-character code in LISTA_COMPROBANTES, the search every rule of a row makes several times, is
+// one bit of PARES_COMPROBANTES, looked up here without a call.
+inline bool enLista(std::string_view lista, std::string_view valor) {
+    if (valor.size() == 2 && lista.data() == LISTA_COMPROBANTES.data() &&
+        lista.size() == LISTA_COMPROBANTES.size()) {
+        return PARES_COMPROBANTES.contiene(valor);
+    }
+    return enListaTexto(lista, valor);
+}
+
+// REGEX_TIPO_CP's answer (two digits) for a two-character `tipo`, matched once per pair of characters.
+// REQUIRES: tipo.size() == 2.
+bool formaDeTipo(std::string_view tipo);
 
 // True when the whole of `valor` matches the pattern text `patron` taken from a rule row. The result
 // is that of compiling `patron` at this call; compiled patterns are kept per thread, keyed by their

@@ -1,5 +1,7 @@
 #include "jni/UtilitariosJni.h"
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -70,7 +72,35 @@ size_t piezasFecha(std::string_view fecha, std::string_view (&piezas)[3]) {
     }
 }
 
+// `n` digits at `p` as a number; false when one of them is not a digit.
+bool digitos(const char* p, size_t n, unsigned& valor) {
+    valor = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (!esDigito(p[i])) return false;
+        valor = valor * 10 + static_cast<unsigned>(p[i] - '0');
+    }
+    return true;
+}
+
 }  // namespace
+
+bool fechaComun(std::string_view fecha, int& anio, unsigned& mes, unsigned& dia) {
+    if (fecha.size() != 10 || fecha[4] != '-' || fecha[7] != '-') return false;
+    unsigned a = 0;
+    if (!digitos(fecha.data(), 4, a) || !digitos(fecha.data() + 5, 2, mes) ||
+        !digitos(fecha.data() + 8, 2, dia)) {
+        return false;
+    }
+    anio = static_cast<int>(a);
+    return true;
+}
+
+std::string_view hastaNul(std::string_view texto) {
+    if (texto.empty()) return texto;
+    const void* nul = std::memchr(texto.data(), '\0', texto.size());
+    if (nul == nullptr) return texto;
+    return texto.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - texto.data()));
+}
 
 bool esSoloLetras(std::string_view texto) {
     for (char c : texto) {
@@ -93,26 +123,34 @@ bool esNumerico(std::string_view texto) {
     return true;
 }
 
-bool esFechaValida(const char* fecha) {
-    std::string_view partes[3];
-    if (piezasFecha(fecha, partes) != 3) return false;
-    int anio = quarn::cAtoi(partes[0]);
-    auto mes = static_cast<unsigned>(quarn::cAtoi(partes[1]));
-    auto dia = static_cast<unsigned>(quarn::cAtoi(partes[2]));
+bool esFechaValida(std::string_view fecha) {
+    int anio = 0;
+    unsigned mes = 0;
+    unsigned dia = 0;
+    if (!fechaComun(fecha, anio, mes, dia)) {
+        std::string_view partes[3];
+        if (piezasFecha(fecha, partes) != 3) return false;
+        anio = quarn::cAtoi(partes[0]);
+        mes = static_cast<unsigned>(quarn::cAtoi(partes[1]));
+        dia = static_cast<unsigned>(quarn::cAtoi(partes[2]));
+    }
     return Utilitario::esCorrecta(dia, mes, anio);
 }
 
-bool esDocumentoValido(const char* numDocumento) {
-    for (int i = 0; i < 11; ++i) {
-        if (numDocumento[i] == '\0') return false;
-    }
+bool esDocumentoValido(std::string_view numDocumento) {
+    // Read as a C string: a NUL among the first eleven characters ends it too soon.
+    if (hastaNul(numDocumento.substr(0, 11)).size() < 11) return false;
     // Unlike the console program's test, letters are not refused: they count 0, the check digit too.
-    const std::string_view numero(numDocumento, 11);
+    const std::string_view numero = numDocumento.substr(0, 11);
     const char ultimo = numero[10];
     return quarn::digitoVerificadorRuc(numero) == (ultimo >= '0' && ultimo <= '9' ? ultimo - '0' : 0);
 }
 
 int anioMes(std::string_view fecha) {
+    int a = 0;
+    unsigned m = 0;
+    unsigned d = 0;
+    if (fechaComun(fecha, a, m, d)) return a * 100 + static_cast<int>(m);
     // The text up to the second "-" without the first one; read as one number, as the joined texts are.
     const size_t primero = fecha.find('-');
     if (primero == std::string_view::npos) return quarn::cAtoi(fecha);

@@ -6,7 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Utilitario.h"
+
 namespace quarn::jni {
+
+// Utilitario::isNullorEmptyString, answered inline for the usual field, which does not start with a
+// blank: every rule of a record asks it of its field.
+inline bool esVacio(std::string_view texto) {
+    if (texto.empty()) return true;
+    const char c = texto.front();
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    return Utilitario::isNullorEmptyString(texto);
+}
+
+// `texto` up to its first NUL byte: what a rule that reads its field as a C string sees of it.
+std::string_view hastaNul(std::string_view texto);
 
 // Pieces of `str` between occurrences of `pattern`, empty ones kept: n separators give n + 1 pieces,
 // so the empty text gives one empty piece.
@@ -21,13 +35,17 @@ bool esSoloLetras(std::string_view texto);
 bool esAlfanumerico(std::string_view texto);
 bool esNumerico(std::string_view texto);
 
-// True when `fecha` is three "-"-separated pieces, read as atoi reads them as year, month and day,
-// that name an existing calendar day. Widths are not tested: 2023-1-5 is valid.
-bool esFechaValida(const char* fecha);
+// True when `fecha` (up to its end, NULs included) is three "-"-separated pieces, read as atoi reads them as
+// year, month and day, that name an existing calendar day. Widths are not tested: 2023-1-5 is valid.
+bool esFechaValida(std::string_view fecha);
+// The same for the usual form "dddd-dd-dd" only: false for any other form, else `anio`, `mes` and `dia`
+// as esFechaValida reads them.
+bool fechaComun(std::string_view fecha, int& anio, unsigned& mes, unsigned& dia);
 
-// True when the 11th character of `numDocumento` is the modulo-11 check digit of the first ten;
-// any character that is not a digit counts 0. False for a text of fewer than 11 characters.
-bool esDocumentoValido(const char* numDocumento);
+// True when the 11th character of `numDocumento` (read as a C string: up to its first NUL) is the modulo-11
+// check digit of the first ten; any character that is not a digit counts 0. False for a text of fewer than 11
+// characters.
+bool esDocumentoValido(std::string_view numDocumento);
 
 // The year-month number of a YYYY-MM-DD date: its first two "-"-separated pieces joined, read as atoi
 // reads them ("2023-03-15" gives 202303). A missing piece counts as the empty text.

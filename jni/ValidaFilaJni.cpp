@@ -1,6 +1,6 @@
 #include "jni/ValidaFilaJni.h"
 
-#include <string_view>
+#include <charconv>
 
 #include "jni/ReglasDocModificadoJni.h"
 #include "jni/ReglasIdentificacion.h"
@@ -19,8 +19,8 @@ constexpr size_t kCamposRequeridos = 33;
 // Appends the findings of one record to the caller's text as short lines, each with its line end.
 class Hallazgos {
   public:
-    Hallazgos(const std::vector<std::string>& fila, int numFila, const std::string& NUM_RUC,
-              const std::string& PER_PERI_TRIBUTA, std::string& texto)
+    Hallazgos(const std::vector<std::string_view>& fila, int numFila, std::string_view NUM_RUC,
+              std::string_view PER_PERI_TRIBUTA, std::string& texto)
         : fila_(fila),
           numFila_(numFila),
           ruc_(NUM_RUC),
@@ -39,34 +39,37 @@ class Hallazgos {
 
   private:
     // Field n of the record, or the empty text for a field the record lacks.
-    const std::string& campo(size_t n) const {
-        static const std::string vacio;
-        return n <= fila_.size() ? fila_[n - 1] : vacio;
-    }
+    std::string_view campo(size_t n) const { return n <= fila_.size() ? fila_[n - 1] : std::string_view(); }
 
-    const std::vector<std::string>& fila_;
+    const std::vector<std::string_view>& fila_;
     int numFila_;
-    const std::string& ruc_;
-    const std::string& periodo_;
+    std::string_view ruc_;
+    std::string_view periodo_;
     std::string& texto_;
     size_t inicio_;
 };
 
-// The pieces of `texto` between commas, as the library's split gives them, in `piezas`; the strings
-// left there by the previous record are reused.
-void separaFechas(std::string_view texto, std::vector<std::string>& piezas) {
-    size_t n = 0;
+// The pieces of `texto` between commas, as the library's split gives them, in `piezas`.
+void separaFechas(std::string_view texto, std::vector<std::string_view>& piezas) {
+    piezas.clear();
     size_t inicio = 0;
     for (;;) {
         const size_t coma = texto.find(',', inicio);
-        const std::string_view pieza =
-            texto.substr(inicio, coma == std::string_view::npos ? coma : coma - inicio);
-        if (n == piezas.size()) piezas.emplace_back();
-        piezas[n++].assign(pieza);
-        if (coma == std::string_view::npos) break;
+        piezas.push_back(texto.substr(inicio, coma == std::string_view::npos ? coma : coma - inicio));
+        if (coma == std::string_view::npos) return;
         inicio = coma + 1;
     }
-    piezas.resize(n);
+}
+
+// The free fields (34 and on): a letters-only check each, its column the field's number.
+void revisaCamposLibres(const std::vector<std::string_view>& fila, Hallazgos& h) {
+    for (size_t n = kCamposRequeridos + 1; n <= fila.size(); ++n) {
+        const int codigo = validaCLU(fila[n - 1]);
+        if (codigo <= 0) continue;
+        char columna[24];
+        const auto res = std::to_chars(columna, columna + sizeof columna, n);
+        h.agrega(codigo, std::string_view(columna, static_cast<size_t>(res.ptr - columna)));
+    }
 }
 
 }  // namespace
@@ -74,62 +77,65 @@ void separaFechas(std::string_view texto, std::vector<std::string>& piezas) {
 std::string validaFila(const std::vector<std::string>& fila, int numFila, const std::string& NUM_RUC,
                        const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
                        const std::string& MONEDA_CONTA) {
+    const std::vector<std::string_view> vistas(fila.begin(), fila.end());
     EspacioFila espacio;
     std::string salida;
-    agregaValidaFila(fila, numFila, NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA, espacio, salida);
+    agregaValidaFila(vistas, numFila, NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA, espacio, salida);
     return salida;
 }
 
-bool agregaValidaFila(const std::vector<std::string>& fila, int numFila, const std::string& NUM_RUC,
-                      const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
-                      const std::string& MONEDA_CONTA, EspacioFila& espacio, std::string& salida) {
+bool agregaValidaFila(const std::vector<std::string_view>& fila, int numFila, std::string_view NUM_RUC,
+                      std::string_view NOM_EMPL, std::string_view PER_PERI_TRIBUTA,
+                      std::string_view MONEDA_CONTA, EspacioFila& espacio, std::string& salida) {
     Hallazgos h(fila, numFila, NUM_RUC, PER_PERI_TRIBUTA, salida);
     if (fila.size() < kCamposRequeridos) {
         h.agrega(999, "0");
         return false;
     }
-    // f(n) is field n of the record.
-    auto f = [&fila](size_t n) -> const std::string& { return fila[n - 1]; };
-    const std::string& tipoCP = f(7);
-    std::vector<std::string>& fechasEmisionMod = espacio.fechasEmisionMod;
+    // f(n) is field n of the record; c(n) is the same field read as a C string, up to its first NUL,
+    // for the rules that read it that way.
+    auto f = [&fila](size_t n) { return fila[n - 1]; };
+    auto c = [&fila, &espacio](size_t n) { return espacio.sinNul ? fila[n - 1] : hastaNul(fila[n - 1]); };
+    const std::string_view tipoCP = f(7);
+    FechasMod& fechasEmisionMod = espacio.fechasEmisionMod;
     separaFechas(f(29), fechasEmisionMod);
+    // Each amount is read once: several rules and the IGV-amount check ask it the same questions.
+    for (size_t n = 14; n <= 26; ++n) espacio.montos[n - 14] = MontoLeido(f(n));
+    auto m = [&espacio](size_t n) -> const MontoLeido& { return espacio.monto(n); };
 
-    h.agrega(validaRucDeclarante(f(1).c_str(), NUM_RUC), "1");
+    h.agrega(validaRucDeclarante(c(1), NUM_RUC), "1");
     h.agrega(validaRazonSocial_NombresApellidos(f(2), NOM_EMPL), "2");
     h.agrega(validaPeriodo(f(3), PER_PERI_TRIBUTA), "3");
-    h.agrega(validaFechaEmision(f(5).c_str(), PER_PERI_TRIBUTA, tipoCP), "5");
+    h.agrega(validaFechaEmision(c(5), PER_PERI_TRIBUTA, tipoCP), "5");
     h.agrega(validaTipoComprobante(tipoCP), "7");
-    h.agrega(validaFechaVencimiento(f(6).c_str(), PER_PERI_TRIBUTA, tipoCP), "6");
-    h.agrega(validaNumSerie(f(8).c_str(), tipoCP), "8");
-    h.agrega(validaNumCP(f(9).c_str(), f(8), tipoCP), "9");
-    h.agrega(validaNroFinal(f(10).c_str(), tipoCP, f(26)), "10");
-    h.agrega(validaTipoDocIdentidad(f(11).c_str(), tipoCP, f(30), f(14), f(26), f(10)), "11");
-    h.agrega(validaNumDocIdentidad(f(12).c_str(), f(11).c_str(), tipoCP), "12");
-    h.agrega(validaRazonSocialCliente(f(13).c_str(), f(11).c_str(), tipoCP), "13");
-    h.agrega(validaValorFacturadoExportacion(f(14), tipoCP), "14");
-    h.agrega(validaValorBIGravada(f(15), tipoCP, fechasEmisionMod, PER_PERI_TRIBUTA), "15");
-    h.agrega(validaValorDsctoBI(f(16), tipoCP, fechasEmisionMod, PER_PERI_TRIBUTA), "16");
-    h.agrega(validaValorIGVIPM(f(17), tipoCP, fechasEmisionMod, PER_PERI_TRIBUTA), "17");
-    h.agrega(validaValorDsctoIGVIPM(f(18), tipoCP, fechasEmisionMod, PER_PERI_TRIBUTA), "18");
-    h.agrega(validaValorMtoExonerado(f(19), tipoCP), "19");
-    h.agrega(validaValorMtoInafecto(f(20), tipoCP), "20");
-    h.agrega(validaValorISC(f(21), tipoCP), "21");
-    h.agrega(validaValorBIGravIVAP(f(22), tipoCP), "22");
-    h.agrega(validaValorIVAP(f(23), tipoCP), "23");
-    h.agrega(validaValorICBPER(f(24), tipoCP), "24");
-    h.agrega(validaValorOtrosTributos(f(25), tipoCP), "25");
-    h.agrega(validaValorTotalCP(f(26), tipoCP), "26");
+    h.agrega(validaFechaVencimiento(c(6), PER_PERI_TRIBUTA, tipoCP), "6");
+    h.agrega(validaNumSerie(c(8), tipoCP), "8");
+    h.agrega(validaNumCP(c(9), f(8), tipoCP), "9");
+    h.agrega(validaNroFinal(c(10), tipoCP, m(26)), "10");
+    h.agrega(validaTipoDocIdentidad(c(11), tipoCP, m(14), m(26), f(10)), "11");
+    h.agrega(validaNumDocIdentidad(c(12), c(11), tipoCP), "12");
+    h.agrega(validaRazonSocialCliente(c(13), c(11), tipoCP), "13");
+    h.agrega(leido::validaValorFacturadoExportacion(m(14), tipoCP), "14");
+    h.agrega(leido::validaValorBIGravada(m(15), tipoCP, fechasEmisionMod, PER_PERI_TRIBUTA), "15");
+    h.agrega(leido::validaValorDsctoBI(m(16), tipoCP, fechasEmisionMod, PER_PERI_TRIBUTA), "16");
+    h.agrega(leido::validaValorIGVIPM(m(17), tipoCP, fechasEmisionMod, PER_PERI_TRIBUTA), "17");
+    h.agrega(leido::validaValorDsctoIGVIPM(m(18), tipoCP, fechasEmisionMod, PER_PERI_TRIBUTA), "18");
+    h.agrega(leido::validaValorMtoExonerado(m(19), tipoCP), "19");
+    h.agrega(leido::validaValorMtoInafecto(m(20), tipoCP), "20");
+    h.agrega(leido::validaValorISC(m(21), tipoCP), "21");
+    h.agrega(leido::validaValorBIGravIVAP(m(22), tipoCP), "22");
+    h.agrega(leido::validaValorIVAP(m(23), tipoCP), "23");
+    h.agrega(leido::validaValorICBPER(m(24), tipoCP), "24");
+    h.agrega(leido::validaValorOtrosTributos(m(25), tipoCP), "25");
+    h.agrega(leido::validaValorTotalCP(m(26), tipoCP), "26");
     h.agrega(validaMoneda(f(27)), "27");
     h.agrega(validaTipoCambio(f(28), f(27), MONEDA_CONTA), "28");
     h.agrega(validaFechaEmisionMod(f(29), f(5), tipoCP, PER_PERI_TRIBUTA), "29");
     h.agrega(validaTipoCpMod(f(30), tipoCP), "30");
-    h.agrega(validaNumSerieMod(f(31).c_str(), tipoCP, f(30)), "31");
-    h.agrega(validaNumCPMod(f(32).c_str(), tipoCP, f(30), f(31)), "32");
+    h.agrega(validaNumSerieMod(c(31), tipoCP, f(30)), "31");
+    h.agrega(validaNumCPMod(c(32), tipoCP, f(30), f(31)), "32");
     h.agrega(validaIdProyecto(f(33)), "33");
-    for (size_t n = kCamposRequeridos + 1; n <= fila.size(); ++n) {
-        const int codigo = validaCLU(f(n));
-        if (codigo > 0) h.agrega(codigo, std::to_string(n));
-    }
+    revisaCamposLibres(fila, h);
     return h.ninguno();
 }
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "jni/MontoLeido.h"
 
 namespace quarn::jni {
 
@@ -13,16 +16,24 @@ std::string validaFila(const std::vector<std::string>& fila, int numFila, const 
                        const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
                        const std::string& MONEDA_CONTA);
 
-// What validaFila needs per record beyond its arguments, kept by a caller that checks many records so
-// that a record costs no allocation once the buffers have grown.
+// What agregaValidaFila needs per record beyond its arguments, kept by a caller that checks many
+// records so that a record costs no allocation once the buffers have grown. After a record of at least
+// 33 fields it holds that record's amounts, read once, for the IGV-amount check; they view the record.
 struct EspacioFila {
-    std::vector<std::string> fechasEmisionMod;  // field 29 split on ","
+    // Set by a caller that knows no field of the record holds a NUL byte: the rules that read a field
+    // as a C string then take it whole, without looking for one.
+    bool sinNul = false;
+    std::vector<std::string_view> fechasEmisionMod;  // field 29 split on ","
+    MontoLeido montos[13];                           // fields 14 to 26
+    // Amount field `campo` (14 to 26) of the last record of 33 fields or more.
+    const MontoLeido& monto(size_t campo) const { return montos[campo - 14]; }
 };
 
-// As validaFila, appending the lines to `salida` instead of returning them; `espacio` is scratch.
-// Returns true when the record had no finding (nothing was appended).
-bool agregaValidaFila(const std::vector<std::string>& fila, int numFila, const std::string& NUM_RUC,
-                      const std::string& NOM_EMPL, const std::string& PER_PERI_TRIBUTA,
-                      const std::string& MONEDA_CONTA, EspacioFila& espacio, std::string& salida);
+// As validaFila on the fields as views (which must outlive the call), appending the lines to `salida`
+// instead of returning them; `espacio` is scratch. Returns true when the record had no finding
+// (nothing was appended).
+bool agregaValidaFila(const std::vector<std::string_view>& fila, int numFila, std::string_view NUM_RUC,
+                      std::string_view NOM_EMPL, std::string_view PER_PERI_TRIBUTA,
+                      std::string_view MONEDA_CONTA, EspacioFila& espacio, std::string& salida);
 
 }  // namespace quarn::jni

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "jni/MontoLeido.h"
+#include "platform/CantidadDecimal.h"
 
 namespace quarn::jni {
 
@@ -16,5 +20,11 @@ inline constexpr const char* kTiposSinControlIgv = "50,52,53";
 std::string validaFuncional_cod101(const std::string& tipoCP, const std::string& biGravado,
                                    const std::string& igvConsignado, const std::string& dsctoBi,
                                    const std::string& isc, const std::string& TASA_MONTO_IGV);
+
+// The same check on amounts the row check has already read, with the rate read once for the run
+// (Cantidad::deTexto of TASA_MONTO_IGV).
+std::string validaFuncional_cod101(std::string_view tipoCP, const MontoLeido& biGravado,
+                                   const MontoLeido& igvConsignado, const MontoLeido& dsctoBi,
+                                   const MontoLeido& isc, const quarn::Cantidad& tasa);
 
 }  // namespace quarn::jni

@@ -9,6 +9,8 @@
 #include "jni/UtilitariosJni.h"
 #include "jni/ValidaFilaJni.h"
 #include "jni/ValidaFuncional.h"
+#include "platform/CantidadDecimal.h"
+#include "platform/Regex.h"
 #include "platform/TextFile.h"
 
 namespace quarn::jni {
@@ -27,14 +29,6 @@ bool creaSalida(quarn::TextWriter& salida, const std::string& ruta) {
 // Closes an output; a failed write or close is reported on standard error.
 void cierraSalida(quarn::TextWriter& salida) {
     if (!salida.close() && !salida.error().empty()) reportarError({kMetodo, ": ", salida.error()});
-}
-
-// Splits `linea` on "|" into `campos`, reusing the strings the previous record left there.
-void separaCampos(std::string_view linea, std::vector<std::string_view>& vistas,
-                  std::vector<std::string>& campos) {
-    splitVistas(linea, '|', vistas);
-    campos.resize(vistas.size());
-    for (size_t i = 0; i < vistas.size(); ++i) campos[i].assign(vistas[i]);
 }
 
 }  // namespace
@@ -63,10 +57,13 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
         return;
     }
 
-    // Every buffer lives for the whole run, so a record costs no allocation once they have grown.
+    // The patterns of the run match with one scratch state, made once.
+    quarn::AmbitoCoincidencia ambito;
+    const quarn::Cantidad tasa = quarn::Cantidad::deTexto(TASA_MONTO_IGV);
+    // Every buffer lives for the whole run, so a record costs no allocation once they have grown. The
+    // fields are views into the line: no field is copied.
     std::string linea;
-    std::vector<std::string_view> vistas;
-    std::vector<std::string> campos;
+    std::vector<std::string_view> campos;
     EspacioFila espacio;
     std::string hallazgos;
     bool conSalto = false;
@@ -74,16 +71,17 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
     // A last line without a line feed is not a record: it is neither checked, copied nor counted.
     while (registro.readLine(linea, &conSalto) && conSalto) {
         ++numFila;
-        separaCampos(linea, vistas, campos);
+        splitVistas(linea, '|', campos);
+        espacio.sinNul = linea.find('\0') == std::string::npos;
         hallazgos.clear();
         if (!agregaValidaFila(campos, numFila, NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA, espacio,
                               hallazgos)) {
             inc.write(hallazgos);
             continue;
         }
-        // A clean record has at least 33 fields, so fields 7 to 21 are there.
-        const std::string monto =
-            validaFuncional_cod101(campos[6], campos[14], campos[16], campos[15], campos[20], TASA_MONTO_IGV);
+        // A clean record has at least 33 fields, so fields 7 to 21 are there and its amounts were read.
+        const std::string monto = validaFuncional_cod101(campos[6], espacio.monto(15), espacio.monto(17),
+                                                         espacio.monto(16), espacio.monto(21), tasa);
         if (!monto.empty()) {
             agregaTxtInc(hallazgos, NUM_RUC, PER_PERI_TRIBUTA, campos[6], campos[7], campos[8], 101, numFila,
                          "17", "5", monto, "2");

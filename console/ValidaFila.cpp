@@ -105,6 +105,16 @@ ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<s
         ++resul.totalFuncionales;
     };
 
+    // The record key of NUM_RUC and fields 7 to 9, which the duplicate and presence lookups share:
+    // built once, when the first of them runs.
+    std::string claveRuc;
+    auto claveRegistro = [&]() -> const std::string& {
+        if (claveRuc.empty())
+            claveRuc = validacionDataArchivoPlano.generarCodCar(NUM_RUC, campoFila(f, 7), campoFila(f, 8),
+                                                                campoFila(f, 9));
+        return claveRuc;
+    };
+
     if (tipoVal == 1 || tipoVal == 2) {
         if (totalDatos < kCamposMinimos) {
             estructural(quarn::kCodigoPocosCampos, "0");
@@ -118,11 +128,8 @@ ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<s
                                                                    : std::to_string(h.columna);
             estructural(h.codigo, columna);
         }
-        if (cadErr.empty()) {
-            std::string clave = validacionDataArchivoPlano.generarCodCar(NUM_RUC, campoFila(f, 7),
-                                                                         campoFila(f, 8), campoFila(f, 9));
-            if (validaDuplicidadPropuestaTXT(clave, _db)) estructural(quarn::kCodigoDuplicado, "0");
-        }
+        if (cadErr.empty() && validaDuplicidadPropuestaTXT(claveRegistro(), _db))
+            estructural(quarn::kCodigoDuplicado, "0");
     }
     if ((tipoVal != 1 && tipoVal != 3) || !cadErr.empty()) return resul;
 
@@ -141,8 +148,7 @@ ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<s
     if (origen == 1) return resul;
 
     if (tipoVal == 1) {
-        std::string clave = vdap.generarCodCar(NUM_RUC, campoFila(f, 7), campoFila(f, 8), campoFila(f, 9));
-        if (!validaExistenciaComprobantePropuestaBD(NUM_RUC, PER_PERI_TRIBUTA, clave, _db)) {
+        if (!validaExistenciaComprobantePropuestaBD(NUM_RUC, PER_PERI_TRIBUTA, claveRegistro(), _db)) {
             std::string_view base = campoFila(f, 15);
             funcional(quarn::kCodigoFueraDePropuesta, "15", base.empty() || base == "0" ? "0.00" : base, "2");
         }

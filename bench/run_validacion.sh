@@ -11,7 +11,8 @@
 # with "enum" and warms the page cache. Then RUNS times (default 5), interleaved so that every figure
 # sees the same machine: the pipeline, `cat` of the register, and validation types 1, 2 and 3, each with
 # the previous pieces and results removed. Reports medians: milliseconds, rows per second, the ratio to
-# the pipeline and to `cat`, and the median peak resident memory.
+# the pipeline and to `cat`, the median peak resident memory and CPU time, and the load average before
+# and after.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 rows="${1:-1000000}"
@@ -66,6 +67,9 @@ done
 
 echo "register: $rows rows, $(stat -c %s "${datos}o2.txt.enu" 2>/dev/null || echo ?) bytes numbered, seed $seed;" \
     "medians of $runs interleaved runs; peer: $(basename "$(command -v mawk || command -v awk)") pipeline"
+# Other work on the machine changes every figure: the ratios to the peer, measured in the same runs, are
+# what compares; the load says how busy the machine was.
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo ?)"
 printf '%-16s %9s %12s %8s %8s %10s %9s %9s\n' run ms rows/s x_pipe x_cat peak_KB cpu_ms cpu_x_pipe
 
 for origen in $origenes; do
@@ -103,3 +107,4 @@ for origen in $origenes; do
             "$cpu" "$(awk -v a="$cpu" -v b="$pipe_cpu" 'BEGIN { printf "%.2f", a / b }')"
     done
 done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo ?)"

@@ -1,12 +1,21 @@
 // Counting, cutting and joining line files, and the failure reports the tools share.
 #include "console/ArchivoUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "console/FinProceso.h"
+#include "platform/ArchivoCrudo.h"
 #include "platform/TextFile.h"
+
+namespace {
+// Threads that copy the pieces of a clean register at once.
+constexpr long long kHilosCorte = 4;
+}  // namespace
 
 void ArchivoUtil::registrar(const std::string& texto) {
     if (log != nullptr) log->debug(texto);
@@ -30,22 +39,91 @@ void ArchivoUtil::falloLectura(const quarn::TextReader& entrada, const std::stri
     throw quarn::FinProceso(-1);
 }
 
-int ArchivoUtil::contarFilas(const std::string& ruta) {
-    quarn::TextReader entrada;
-    if (!entrada.open(ruta)) {
+int ArchivoUtil::contarFilas(const std::string& ruta, quarn::MapaLineas* mapa) {
+    quarn::LecturaCruda entrada;
+    if (!entrada.abrir(ruta)) {
         registrar("ERROR:No se encontro el archivo." + ruta);
         throw quarn::FinProceso(-1);
     }
-    const long long filas = entrada.countLines();
-    if (entrada.failed()) falloLectura(entrada, ruta);
-    return static_cast<int>(filas);
+    quarn::MapaLineas propio;
+    quarn::MapaLineas& m = mapa != nullptr ? *mapa : propio;
+    quarn::mapearLineas(entrada, m);
+    if (entrada.fallo()) {
+        m.limpio = false;
+        reportarFallo("ERROR:No se pudo leer el archivo " + ruta, entrada.error());
+        throw quarn::FinProceso(-1);
+    }
+    return static_cast<int>(m.lineas);
 }
 
-int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie) {
+int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const quarn::MapaLineas& mapa) {
+    const auto tam = static_cast<long long>(cantCorte);
+    if (!mapa.limpio || cantCorte <= 1 || mapa.paso == 0 || static_cast<uint64_t>(tam) % mapa.paso != 0)
+        return -1;
+    {
+        quarn::LecturaCruda entrada;
+        if (!entrada.abrir(rutaTxt) || !(entrada.identidad() == mapa.identidad) ||
+            entrada.identidad().bytes != mapa.bytes)
+            return -1;  // changed since it was counted (or gone): the usual cut reads it as it is now
+    }
+    // Piece 1 holds lines 1 .. tam - 1, piece k lines (k - 1) * tam .. k * tam - 1; a piece opens at
+    // every multiple of tam up to one past the last line, so the last may be empty.
+    const long long piezas = 1 + (mapa.lineas + 1) / tam;
+    struct Fallo {
+        bool lectura = false;
+        std::string error;
+    };
+    std::vector<Fallo> fallos(static_cast<size_t>(piezas));
+    // The pieces are independent copies: a few threads make them at once.
+    const long long nHilos = std::min<long long>(kHilosCorte, piezas);
+    auto copiar = [&](long long primera) {
+        quarn::LecturaCruda entrada;
+        quarn::EscrituraCruda pieza;
+        const bool abierta = entrada.abrir(rutaTxt);
+        for (long long k = primera; k <= piezas; k += nHilos) {
+            Fallo& fallo = fallos[static_cast<size_t>(k - 1)];
+            const uint64_t desde = k == 1 ? 0 : mapa.inicio((k - 1) * tam), hasta = mapa.inicio(k * tam);
+            entrada.ubicar(desde);
+            if (!abierta || !pieza.crear(rutaTxt + std::to_string(k)) ||
+                !pieza.copiar(entrada, hasta - entrada.posicion()) || !pieza.cerrar()) {
+                pieza.cerrar();
+                fallo.lectura = !abierta || entrada.fallo();
+                fallo.error = fallo.lectura ? entrada.error() : pieza.error();
+                if (fallo.error.empty()) fallo.error = "failed";
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> hilos;
+    for (long long t = 2; t <= nHilos; ++t) hilos.emplace_back(copiar, t);
+    copiar(1);
+    for (std::thread& h : hilos) h.join();
+    for (long long k = 1; k <= piezas; ++k) {
+        const Fallo& fallo = fallos[static_cast<size_t>(k - 1)];
+        if (fallo.error.empty()) continue;
+        // What the cut piece by piece leaves: no piece after an unreadable input, none after the one
+        // that could not be written.
+        for (long long j = fallo.lectura ? 1 : k + 1; j <= piezas; ++j)
+            std::remove((rutaTxt + std::to_string(j)).c_str());
+        if (fallo.lectura) {
+            reportarFallo("ERROR:No se pudo leer el archivo " + rutaTxt, fallo.error);
+        } else {
+            reportarFallo("ERROR:No se pudo escribir el archivo " + rutaTxt + std::to_string(k), fallo.error);
+        }
+        throw quarn::FinProceso(-1);
+    }
+    return static_cast<int>(piezas);
+}
+
+int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie,
+                             const quarn::MapaLineas* mapa) {
     registrar("Inicia Corte:" + rutaTxt);
     if (cantCorte == 0) {
         reportarFallo("ERROR:La cantidad de lineas de corte debe ser distinta de 0", "");
         throw quarn::FinProceso(-1);
+    }
+    if (mapa != nullptr && !serie) {
+        if (const int n = cortarCopiando(rutaTxt, cantCorte, *mapa); n >= 0) return n;
     }
     quarn::TextReader entrada;
     if (!entrada.open(rutaTxt)) {

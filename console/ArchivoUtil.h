@@ -7,6 +7,7 @@
 
 #include "console/Logger.h"
 #include "platform/ConteoLineas.h"
+#include "platform/MapaLineas.h"
 
 namespace quarn {
 class TextReader;
@@ -27,13 +28,18 @@ class ArchivoUtil {
 
     // The number of lines of `ruta`: every line end counts one, a last line without one counts one
     // more. When the file cannot be opened or read: a log line and quarn::FinProceso(-1) is thrown.
-    int contarFilas(const std::string& ruta);
+    // `mapa`, when given, receives what the count found (its `paso` as the caller set it) for a
+    // cut of the same file.
+    int contarFilas(const std::string& ruta, quarn::MapaLineas* mapa = nullptr);
 
     // Cuts the non-empty lines of `rutaTxt` into the pieces `rutaTxt` + 1..n and returns n, counting
     // empty pieces. A new piece starts at line number 1 and at every multiple of |`cantCorte`|;
     // with `serie` each line is written as its number, "<", the line.
     // REQUIRES: cantCorte != 0 (refused with quarn::FinProceso(-1)). A missing input throws it too.
-    int cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie);
+    // `mapa`, the count's map of the same file, lets the pieces be copied as raw bytes when the file
+    // is still as counted and text mode would write it back unchanged; the pieces are the same.
+    int cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie,
+                    const quarn::MapaLineas* mapa = nullptr);
 
     // Writes to `ficheroUnir` the non-empty lines of the pieces that `fichPrefijo` names with its first
     // "[N]" replaced by 1..`cantCorte`, in order; a piece that cannot be opened is reported on standard
@@ -62,6 +68,8 @@ class ArchivoUtil {
 
   private:
     int generarCarSecuencia(std::string* text);
+    // The cut of a file that `mapa` shows clean, by raw copies; -1 when it does not apply.
+    int cortarCopiando(const std::string& rutaTxt, int cantCorte, const quarn::MapaLineas& mapa);
 
     void registrar(const std::string& texto);
     bool cerrarSalida(quarn::TextWriter& salida, const std::string& ruta);

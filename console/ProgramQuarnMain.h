@@ -55,12 +55,19 @@ class ProgramQuarnMain {
     void validaArchivoParametrico(TablaHilos& arr, int nHilo, const std::string& rutaCarpeta,
                                   const std::string& archivo, int origen, int tipoVal) const;
 
+    // The findings of one row: its structural (".PAR") and functional (".FUN") inconsistency lines,
+    // each ending in "\n" (empty when none), and how many functional findings there are.
+    struct HallazgosFila {
+        std::string estructurales;
+        std::string funcionales;
+        int totalFuncionales = 0;
+    };
+
     // Row check: runs the checks that `tipoVal` and `origen` call for over the row `*fila` (number
-    // `numFila`) and returns {structural findings, functional findings}, each a run of inconsistency
-    // lines ending in "\n" (empty when none). Overwrites `*porTasaIgv` with the IGV rate found when
+    // `numFila`) and returns its findings. Overwrites `*porTasaIgv` with the IGV rate found when
     // the IGV-rate check runs. Lookups go through `_db`, the calling worker's own connection.
-    std::array<std::string, 2> validaFila(const std::vector<std::string_view>* fila, int numFila, int origen,
-                                          ConexionPropuesta& _db, std::string* porTasaIgv, int tipoVal) const;
+    HallazgosFila validaFila(const std::vector<std::string_view>* fila, int numFila, int origen,
+                             ConexionPropuesta& _db, std::string* porTasaIgv, int tipoVal) const;
 
     // The row of PROPCOMP (`incluido` true) or NOINCLCOMP (false) whose COD_CAR is `codCar`; the last
     // one read when several match; an empty record when none does. A statement that cannot be prepared

@@ -128,12 +128,12 @@ void ProgramQuarnMain::validarFilas(Pieza& pieza, ConexionPropuesta& conexion, i
         partirFila(resto, pieza.separadores, pieza.fila);
         pieza.mtoValorIgv.assign(1, '0');
 
-        std::array<std::string, 2> strInc =
+        const HallazgosFila strInc =
             validaFila(&pieza.fila, numFila, origen, conexion, &pieza.mtoValorIgv, tipoVal);
-        if (!strInc[0].empty()) pieza.salidas[PAR].write(strInc[0]);
-        if (!strInc[1].empty()) pieza.salidas[FUN].write(strInc[1]);
-        if (!strInc[0].empty()) continue;
-        escribirRegistro(pieza, numFila, origen, utilitario.contarSaltos(strInc[1]));
+        if (!strInc.estructurales.empty()) pieza.salidas[PAR].write(strInc.estructurales);
+        if (!strInc.funcionales.empty()) pieza.salidas[FUN].write(strInc.funcionales);
+        if (!strInc.estructurales.empty()) continue;
+        escribirRegistro(pieza, numFila, origen, strInc.totalFuncionales);
     }
 }
 

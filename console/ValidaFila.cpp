@@ -8,6 +8,7 @@
 #include "console/CampoFila.h"
 #include "console/ProgramQuarnMain.h"
 #include "platform/CNumeros.h"
+#include "rules/CodigosHallazgo.h"
 
 namespace {
 
@@ -79,26 +80,44 @@ void validaCampos(const ValidacionDataArchivoPlano& v, const ParametrosCampos& p
 
 }  // namespace
 
-std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::string_view>* fila,
-                                                        int numFila, int origen, ConexionPropuesta& _db,
-                                                        std::string* porTasaIgv, int tipoVal) const {
+ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<std::string_view>* fila,
+                                                             int numFila, int origen, ConexionPropuesta& _db,
+                                                             std::string* porTasaIgv, int tipoVal) const {
     const std::vector<std::string_view>& f = *fila;
-    std::array<std::string, 2> resul;
-    std::string& cadErr = resul[0];
-    std::string& cadErrFunc = resul[1];
+    HallazgosFila resul;
+    std::string& cadErr = resul.estructurales;
+    std::string& cadErrFunc = resul.funcionales;
     if (tipoVal != 2 && tipoVal != 3) tipoVal = 1;
     const size_t totalDatos = f.size();
 
-    auto hallazgo = [&](std::string& destino, int codigo, std::string_view columna, std::string_view tipo,
-                        std::string_view valor, std::string_view clase) {
+    auto linea = [&](std::string& destino, int codigo, std::string_view columna, std::string_view tipo,
+                     std::string_view valor, std::string_view clase) {
         destino += txtInc(campoFila(f, 7), campoFila(f, 8), campoFila(f, 9), codigo, numFila, columna, tipo,
                           valor, clase, origen);
         destino += '\n';
     };
+    auto estructural = [&](int codigo, std::string_view columna) {
+        linea(cadErr, codigo, columna, "1", "0", "");
+    };
+    auto funcional = [&](int codigo, std::string_view columna, std::string_view valor,
+                         std::string_view clase) {
+        linea(cadErrFunc, codigo, columna, "2", valor, clase);
+        ++resul.totalFuncionales;
+    };
+
+    // The record key of NUM_RUC and fields 7 to 9, which the duplicate and presence lookups share:
+    // built once, when the first of them runs.
+    std::string claveRuc;
+    auto claveRegistro = [&]() -> const std::string& {
+        if (claveRuc.empty())
+            claveRuc = validacionDataArchivoPlano.generarCodCar(NUM_RUC, campoFila(f, 7), campoFila(f, 8),
+                                                                campoFila(f, 9));
+        return claveRuc;
+    };
 
     if (tipoVal == 1 || tipoVal == 2) {
         if (totalDatos < kCamposMinimos) {
-            hallazgo(cadErr, 999, "0", "1", "0", "");
+            estructural(quarn::kCodigoPocosCampos, "0");
             return resul;
         }
         std::vector<HallazgoCampo> campos;
@@ -107,13 +126,10 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
         for (const HallazgoCampo& h : campos) {
             std::string columna = h.columna < std::size(kColumnas) ? std::string(kColumnas[h.columna])
                                                                    : std::to_string(h.columna);
-            hallazgo(cadErr, h.codigo, columna, "1", "0", "");
+            estructural(h.codigo, columna);
         }
-        if (cadErr.empty()) {
-            std::string clave = validacionDataArchivoPlano.generarCodCar(NUM_RUC, campoFila(f, 7),
-                                                                         campoFila(f, 8), campoFila(f, 9));
-            if (validaDuplicidadPropuestaTXT(clave, _db)) hallazgo(cadErr, 218, "0", "1", "0", "");
-        }
+        if (cadErr.empty() && validaDuplicidadPropuestaTXT(claveRegistro(), _db))
+            estructural(quarn::kCodigoDuplicado, "0");
     }
     if ((tipoVal != 1 && tipoVal != 3) || !cadErr.empty()) return resul;
 
@@ -127,15 +143,14 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
     std::string_view monto =
         puntoComa == std::string_view::npos ? std::string_view("-") : igv.substr(puntoComa + 1);
     monto = monto.substr(0, monto.find(';'));
-    if (monto != "-") hallazgo(cadErrFunc, 112, "17", "2", monto, "2");
+    if (monto != "-") funcional(quarn::kCodigoTasaIgv, "17", monto, "2");
     porTasaIgv->assign(tasa);
     if (origen == 1) return resul;
 
     if (tipoVal == 1) {
-        std::string clave = vdap.generarCodCar(NUM_RUC, campoFila(f, 7), campoFila(f, 8), campoFila(f, 9));
-        if (!validaExistenciaComprobantePropuestaBD(NUM_RUC, PER_PERI_TRIBUTA, clave, _db)) {
+        if (!validaExistenciaComprobantePropuestaBD(NUM_RUC, PER_PERI_TRIBUTA, claveRegistro(), _db)) {
             std::string_view base = campoFila(f, 15);
-            hallazgo(cadErrFunc, 104, "15", "2", base.empty() || base == "0" ? "0.00" : base, "2");
+            funcional(quarn::kCodigoFueraDePropuesta, "15", base.empty() || base == "0" ? "0.00" : base, "2");
         }
         return resul;
     }
@@ -144,13 +159,13 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
     std::string_view clave = campoFila(f, 4);
     PROPCOMP propuesta = obtenerPropuesta(clave, true, _db);
     std::string r = vdap.validaFuncional_cod114(campoFila(f, 15), propuesta.MTO_BI_GRAVADA);
-    if (!r.empty()) hallazgo(cadErrFunc, 114, "15", "2", r, "1");
+    if (!r.empty()) funcional(quarn::kCodigoBaseMenorPropuesta, "15", r, "1");
     double sumPropuesta = propuesta.MTO_BI_GRAVADA + propuesta.MTO_EXONERADO;
     sumPropuesta += propuesta.MTO_INAFECTO;
     r = vdap.validaFuncional_cod109(campoFila(f, 15), campoFila(f, 19), campoFila(f, 20), sumPropuesta);
-    if (!r.empty()) hallazgo(cadErrFunc, 109, "0", "2", r, "2");
+    if (!r.empty()) funcional(quarn::kCodigoSumaDistintaPropuesta, "0", r, "2");
     r = vdap.validaFuncional_cod110(campoFila(f, 26), propuesta.MTO_TOTAL_CP);
-    if (!r.empty()) hallazgo(cadErrFunc, 110, "26", "2", r, "2");
+    if (!r.empty()) funcional(quarn::kCodigoTotalDistintoPropuesta, "26", r, "2");
 
     if (campoFila(f, 7) == "07") {
         PROPCOMP fuera = obtenerPropuesta(clave, false, _db);
@@ -160,8 +175,8 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
             auto importe = [](std::string_view v) {
                 return Utilitario::isNullorEmptyString(v) ? 0.0 : quarn::cAtof(v);
             };
-            hallazgo(cadErrFunc, 106, "0", "2",
-                     quarn::formatoF(std::max(importe(campoFila(f, 15)), importe(campoFila(f, 16)))), "1");
+            funcional(quarn::kCodigoNotaCreditoAnulada, "0",
+                      quarn::formatoF(std::max(importe(campoFila(f, 15)), importe(campoFila(f, 16)))), "1");
         }
     }
     return resul;

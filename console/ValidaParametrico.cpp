@@ -7,6 +7,7 @@
 #include "console/Hilo.h"
 #include "console/UnionAnticipada.h"
 #include "platform/CNumeros.h"
+#include "platform/MapaLineas.h"
 #include "platform/Plataforma.h"
 
 namespace {
@@ -42,10 +43,13 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     if (ctx.argumentos.size() > 4) {
         n = quarn::cAtoi(ctx.argumentos[4]);
     } else {
-        const int nFilasCorte = lineasPorPieza(ctx.archivoUtil.contarFilas(ruta));
+        // The count notes where every 5,000 lines start (every piece size is a multiple), so that the
+        // cut can copy the pieces' bytes without reading them again.
+        quarn::MapaLineas mapa(5000);
+        const int nFilasCorte = lineasPorPieza(ctx.archivoUtil.contarFilas(ruta, &mapa));
         ctx.log.debug("Se corta archivos con nFilasCorte:" + std::to_string(nFilasCorte) +
                       " en carpeta: " + rutaCarpeta);
-        n = ctx.archivoUtil.cortarFilas(ruta, nFilasCorte, false);
+        n = ctx.archivoUtil.cortarFilas(ruta, nFilasCorte, false, &mapa);
     }
 
     // The pieces' results are joined while later pieces validate; should that stop short, they are

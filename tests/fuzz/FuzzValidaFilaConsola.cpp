@@ -116,12 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string_view> fila;
     Utilitario::splitViews(barra == std::string_view::npos ? texto : texto.substr(barra + 1), '|', fila);
     std::string igv = "0";
-    std::array<std::string, 2> r = e.pm.validaFila(&fila, numFila, origen, *e.conexion, &igv, tipoVal);
+    const ProgramQuarnMain::HallazgosFila r =
+        e.pm.validaFila(&fila, numFila, origen, *e.conexion, &igv, tipoVal);
 
     size_t de999 = 0;
-    const size_t estructurales = lineasDeHallazgo(r[0], numFila, de999);
-    const size_t funcionales = lineasDeHallazgo(r[1], numFila, de999);
-    fuzz::exigir(Utilitario().contarSaltos(r[1]) == static_cast<int>(funcionales),
+    const size_t estructurales = lineasDeHallazgo(r.estructurales, numFila, de999);
+    const size_t funcionales = lineasDeHallazgo(r.funcionales, numFila, de999);
+    fuzz::exigir(r.totalFuncionales == static_cast<int>(funcionales),
                  "the worker counts every functional finding");
     fuzz::exigir(estructurales == 0 || funcionales == 0,
                  "a structural finding suppresses the functional block");

@@ -1,0 +1,103 @@
+// Files read and written as raw bytes, without the text-mode translation, for spans that a text-mode
+// round trip would leave unchanged: read in large blocks, and copied from one file to another by the
+// kernel where the system offers such a copy (copy_file_range on Linux), else through a buffer. Both
+// ways give the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quarn {
+
+// The system's handle of an open file: a FILE* on Windows, a file descriptor elsewhere.
+#ifdef _WIN32
+using ManejadorArchivo = std::FILE*;
+inline const ManejadorArchivo kSinArchivo = nullptr;
+#else
+using ManejadorArchivo = int;
+inline constexpr ManejadorArchivo kSinArchivo = -1;
+#endif
+
+// What a file looked like when it was opened: its size and its modification time. Two opens that
+// give the same identity are taken to see the same contents.
+struct IdentidadArchivo {
+    uint64_t bytes = 0;
+    int64_t modificado = 0;  // nanoseconds where the system keeps them, else seconds
+    bool operator==(const IdentidadArchivo&) const = default;
+};
+
+// Reads a file front to back in blocks of raw bytes. Not thread-safe: one reader per thread.
+class LecturaCruda {
+  public:
+    static constexpr size_t kBloque = 1 << 20;
+    // `bloque` is the size of each read (tests use tiny blocks to cross boundaries).
+    explicit LecturaCruda(size_t bloque = kBloque);
+    ~LecturaCruda();
+    LecturaCruda(const LecturaCruda&) = delete;
+    LecturaCruda& operator=(const LecturaCruda&) = delete;
+
+    // Opens `ruta` for reading. Returns false (and sets error()) when it cannot be opened.
+    bool abrir(const std::string& ruta);
+    // Sets `bloque` to the next bytes of the file, at most `maximo` of them; false at the end of the
+    // file or on a read error (see fallo()). `bloque` stays valid until the next read.
+    bool leer(std::string_view& bloque, uint64_t maximo = UINT64_MAX);
+    // The offset of the next byte to read.
+    uint64_t posicion() const { return posicion_; }
+    // Makes `posicion` the offset of the next byte to read.
+    void ubicar(uint64_t posicion);
+    // The open file's size and modification time, taken when it was opened.
+    const IdentidadArchivo& identidad() const { return identidad_; }
+
+    bool fallo() const { return fallo_; }
+    const std::string& error() const { return error_; }
+    void cerrar();
+
+  private:
+    friend class EscrituraCruda;  // copies from the open file at posicion_ and moves it on
+
+    size_t bloque_;
+    std::unique_ptr<char[]> buf_;
+    ManejadorArchivo archivo_ = kSinArchivo;  // owned
+    uint64_t posicion_ = 0;
+    IdentidadArchivo identidad_;
+    bool fallo_ = false;
+    std::string error_;
+    std::string ruta_;
+};
+
+// Creates a file and writes raw bytes to it. Every failure (create, write, close) is kept and reported
+// by ok()/error(); nothing is swallowed. Not thread-safe.
+class EscrituraCruda {
+  public:
+    EscrituraCruda() = default;
+    ~EscrituraCruda();
+    EscrituraCruda(const EscrituraCruda&) = delete;
+    EscrituraCruda& operator=(const EscrituraCruda&) = delete;
+
+    // Creates or truncates `ruta`. Returns false on failure.
+    bool crear(const std::string& ruta);
+    // Appends the next `longitud` bytes of `origen` (from its position on, which moves past them).
+    // Returns false when they could not all be read (origen.fallo(), or the file ended first) or
+    // written (ok() false).
+    bool copiar(LecturaCruda& origen, uint64_t longitud);
+    // Closes the file; returns true when every write and the close succeeded.
+    bool cerrar();
+
+    bool ok() const { return !fallo_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    bool escribir(std::string_view bytes);
+    void fallar(const char* que);
+
+    ManejadorArchivo archivo_ = kSinArchivo;  // owned
+    bool copiaDelSistema_ = true;             // false once the kernel's copy has refused these two files
+    bool fallo_ = false;
+    std::string error_;
+    std::string ruta_;
+};
+
+}  // namespace quarn

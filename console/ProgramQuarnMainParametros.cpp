@@ -9,6 +9,11 @@
 
 ProgramQuarnMain::ProgramQuarnMain(Logger* logger) : log(logger) {}
 
+std::vector<std::string> ProgramQuarnMain::parametros() const {
+    return {NUM_RUC,     PER_PERI_TRIBUTA, NOM_EMPL,    NUM_TICKET, MONEDA_CONTA, TASA_MONTO_IGV,
+            USUARIO_ZEL, RUTA_SQLITE,      CORRELATIVO, CIIU,       ESTABTRIBU};
+}
+
 void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
     // The keys of the parameter file, compared whole and case-sensitive; CORRELATIVO has none.
     static constexpr struct {

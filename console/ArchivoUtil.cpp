@@ -8,6 +8,8 @@
 #include "console/FinProceso.h"
 #include "platform/TextFile.h"
 
+namespace quarn {
+
 void ArchivoUtil::registrar(const std::string& texto) {
     if (log != nullptr) log->debug(texto);
 }
@@ -128,3 +130,5 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     }
     return cerrarSalida(salida, ficheroUnir) && correcto;
 }
+
+}  // namespace quarn

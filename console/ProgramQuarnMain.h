@@ -16,6 +16,8 @@
 #include "rules/Utilitario.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 class Logger;
 class TablaHilos;  // the dispatcher's table of five worker slots, defined with Hilo
 
@@ -138,3 +140,5 @@ class ProgramQuarnMain {
     // Writes `mensaje` as one line on standard error and in the log, and marks the run as failed.
     void reportarFalloPieza(TablaHilos& arr, const std::string& mensaje) const;
 };
+
+}  // namespace quarn

@@ -7,6 +7,8 @@
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 
+namespace quarn {
+
 ProgramQuarnMain::ProgramQuarnMain(Logger* logger) : log(logger) {}
 
 std::vector<std::string> ProgramQuarnMain::parametros() const {
@@ -51,3 +53,5 @@ void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
     }
     log->debug("finaliza carga de parametros");
 }
+
+}  // namespace quarn

@@ -9,6 +9,8 @@
 #include "console/ProgramQuarnMain.h"
 #include "platform/CNumeros.h"
 
+namespace quarn {
+
 namespace {
 
 // Column texts of the field findings, so that no number is formatted per finding.
@@ -166,3 +168,5 @@ std::array<std::string, 2> ProgramQuarnMain::validaFila(const std::vector<std::s
     }
     return resul;
 }
+
+}  // namespace quarn

@@ -9,6 +9,8 @@
 #include "platform/CNumeros.h"
 #include "platform/Plataforma.h"
 
+namespace quarn {
+
 namespace {
 
 // The result kinds, in the order in which they are joined.
@@ -65,3 +67,5 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     if (!correcto) return -1;
     return std::nullopt;
 }
+
+}  // namespace quarn

@@ -7,6 +7,8 @@
 #include "console/ProgramQuarnMain.h"
 #include "rules/Utilitario.h"
 
+namespace quarn {
+
 namespace {
 
 class LineaInconsistenciaTest : public ::testing::Test {
@@ -66,3 +68,5 @@ TEST_F(LineaInconsistenciaTest, FieldsOfAnyLengthAreWrittenWhole) {
 }
 
 }  // namespace
+
+}  // namespace quarn

@@ -8,6 +8,8 @@
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 
+namespace quarn {
+
 class MotorConIdentidad {
   public:
     MotorConIdentidad(const std::string& numRuc, const std::string& periodo, const std::string& nomEmpl,
@@ -24,3 +26,5 @@ class MotorConIdentidad {
     Logger log_;
     ProgramQuarnMain motor_;
 };
+
+}  // namespace quarn

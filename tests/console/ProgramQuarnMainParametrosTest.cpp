@@ -8,6 +8,8 @@
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 
+namespace quarn {
+
 namespace {
 
 using Parametros = std::vector<std::string>;  // NUM_RUC .. ESTABTRIBU in declaration order
@@ -101,3 +103,5 @@ TEST(CargarParametros, MissingFileEndsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace quarn

@@ -9,6 +9,8 @@
 #include "console/ProgramQuarnMain.h"
 #include "rules/Utilitario.h"
 
+namespace quarn {
+
 namespace {
 
 using Tokens = std::vector<std::string>;
@@ -200,3 +202,5 @@ TEST_F(RegistrosResultadoTest, ZeroFindingsAndLongFields) {
 }
 
 }  // namespace
+
+}  // namespace quarn

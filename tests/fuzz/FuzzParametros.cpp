@@ -41,10 +41,10 @@ std::vector<std::string> esperados(const std::string& ruta) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Logger log("/dev/null");
+    static quarn::Logger log("/dev/null");
     const std::string ruta = fuzz::carpeta() + "prop.properties";
     fuzz::escribir(ruta, data, size);
-    ProgramQuarnMain pm(&log);
+    quarn::ProgramQuarnMain pm(&log);
     pm.cargarParametros(ruta);
     fuzz::exigir(pm.parametros() == esperados(ruta), "the run parameters follow the file's rules");
     return 0;

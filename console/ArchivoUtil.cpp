@@ -12,6 +12,8 @@
 #include "platform/ArchivoCrudo.h"
 #include "platform/TextFile.h"
 
+namespace quarn {
+
 namespace {
 // Threads that copy the pieces of a clean register at once.
 constexpr long long kHilosCorte = 4;
@@ -206,3 +208,5 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     }
     return cerrarSalida(salida, ficheroUnir) && correcto;
 }
+
+}  // namespace quarn

@@ -10,9 +10,9 @@
 #include "platform/MapaLineas.h"
 
 namespace quarn {
+
 class TextReader;
 class TextWriter;
-}  // namespace quarn
 
 // Stateless between calls; every tool runs on the calling thread. The Logger is borrowed (may be
 // null: such an instance writes no log line) and must outlive the object.
@@ -79,3 +79,5 @@ class ArchivoUtil {
 
     Logger* log = nullptr;
 };
+
+}  // namespace quarn

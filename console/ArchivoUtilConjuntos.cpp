@@ -7,6 +7,8 @@
 #include "platform/ListaArchivo.h"
 #include "platform/TextFile.h"
 
+namespace quarn {
+
 namespace {
 
 // Opens a file to read as a line list; a missing file ends the run, as it ends a line list.
@@ -78,3 +80,5 @@ bool ArchivoUtil::interseccion(const std::string& s11, const std::string& s12, c
     const bool copia = escribirLineas(comunes, s13 + ".txt");
     return principal && copia;
 }
+
+}  // namespace quarn

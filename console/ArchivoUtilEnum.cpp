@@ -7,6 +7,8 @@
 #include "platform/TextFile.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 
 // A numbered line holds at least this many separators after its row number (50 fields).
@@ -66,3 +68,5 @@ int ArchivoUtil::generarCarSecuencia(std::string* text) {
     linea.replace(sep[2] + 1, sep[3] - sep[2] - 1, clave);
     return total;
 }
+
+}  // namespace quarn

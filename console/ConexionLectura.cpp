@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace quarn {
+
 namespace {
 
 // How long a lookup waits for a lock that another process's write transaction holds on the database
@@ -44,3 +46,5 @@ ConexionLectura::ConexionLectura(const std::string& ruta) {
 }
 
 ConexionLectura::~ConexionLectura() = default;
+
+}  // namespace quarn

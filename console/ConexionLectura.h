@@ -8,6 +8,8 @@
 
 struct sqlite3;
 
+namespace quarn {
+
 // Not thread-safe: it belongs to the worker that opened it. Both the transaction and the connection
 // are released when the object dies, on every path (an exception included).
 class ConexionLectura {
@@ -31,3 +33,5 @@ class ConexionLectura {
     };
     std::unique_ptr<sqlite3, Cierre> db_;
 };
+
+}  // namespace quarn

@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+namespace quarn {
+
 namespace {
 
 // Fixed statement texts, in the order of ConexionPropuesta::Consulta. Every value from the register
@@ -51,3 +53,5 @@ void ConexionPropuesta::finalizar() {
         stmt = nullptr;
     }
 }
+
+}  // namespace quarn

@@ -7,6 +7,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace quarn {
+
 // Not thread-safe: it belongs to the worker that opened the connection, as the connection does.
 class ConexionPropuesta {
   public:
@@ -55,3 +57,5 @@ class ConexionPropuesta {
     int fallo_ = 0;
     std::string mensajeFallo_;
 };
+
+}  // namespace quarn

@@ -11,6 +11,8 @@
 #include "console/PROPCOMP.h"
 #include "console/ProgramQuarnMain.h"
 
+namespace quarn {
+
 namespace {
 
 using Consulta = ConexionPropuesta::Consulta;
@@ -106,3 +108,5 @@ bool ProgramQuarnMain::validaExistenciaComprobantePropuestaBD(std::string_view n
     }
     return primerEntero(stmt, _db) == 1;
 }
+
+}  // namespace quarn

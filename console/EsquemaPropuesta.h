@@ -2,6 +2,8 @@
 // record key; shared by the benchmark generator and the tests that build fixture databases.
 #pragma once
 
+namespace quarn {
+
 inline constexpr const char* kEsquemaPropuesta =
     "CREATE TABLE PROPCOMP(NUM_RUC TEXT, PER_PERI_TRIBUTA TEXT, COD_CAR TEXT, MTO_BI_GRAVADA REAL,"
     " MTO_EXONERADO REAL, MTO_INAFECTO REAL, MTO_TOTAL_CP REAL, COD_ESTADO_COMPROBANTE TEXT,"
@@ -14,3 +16,5 @@ inline constexpr const char* kIndicesPropuesta =
     "CREATE INDEX PROPCOMP_CAR ON PROPCOMP(COD_CAR);"
     "CREATE INDEX NOINCLCOMP_CAR ON NOINCLCOMP(COD_CAR);"
     "CREATE INDEX COMPTXT_CAR ON COMPTXT(COD_CAR);";
+
+}  // namespace quarn

@@ -5,6 +5,8 @@
 
 #include "platform/CNumeros.h"
 
+namespace quarn {
+
 namespace {
 
 constexpr int kEstadoError = -1;
@@ -86,3 +88,5 @@ Resultado ejecutarIntersec(const Contexto& ctx) {
     ctx.log.debug("intersec :culminado ");
     return std::nullopt;
 }
+
+}  // namespace quarn

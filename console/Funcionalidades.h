@@ -9,6 +9,8 @@
 #include "console/ArchivoUtil.h"
 #include "console/Logger.h"
 
+namespace quarn {
+
 // What a functionality works with: main's log and file tools, and the positional arguments that follow
 // the functionality name on the command line.
 struct Contexto {
@@ -35,3 +37,5 @@ Resultado ejecutarDiff(const Contexto& ctx);
 Resultado ejecutarIntersec(const Contexto& ctx);
 // "valida-parametrico" folder file origin type [pieces]: the validation run.
 Resultado ejecutarValidaParametrico(const Contexto& ctx);
+
+}  // namespace quarn

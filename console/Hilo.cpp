@@ -13,6 +13,8 @@
 #include "platform/Regex.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 std::thread lanzarHilo(std::function<void()> cuerpo) {
     return std::thread(std::move(cuerpo));
@@ -83,3 +85,5 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     log->debug("<<<< culmino procesar hilos -  " + std::to_string(nProc));
     return !hilos.huboFallo();
 }
+
+}  // namespace quarn

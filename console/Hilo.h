@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+namespace quarn {
+
 class Logger;
 
 // Used from the main thread only; the workers it starts share its slot table and engine.
@@ -39,3 +41,5 @@ class Hilo {
     Lanzador lanzador_;
     std::function<void(int)> avisoPieza_;
 };
+
+}  // namespace quarn

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quarn {
+
 // Appends fields to one line, a "|" between consecutive fields (none before the first).
 class LineaCampos {
   public:
@@ -43,3 +45,5 @@ class LineaCampos {
     std::string& texto_;  // propio_ or the caller's string
     bool primero_ = true;
 };
+
+}  // namespace quarn

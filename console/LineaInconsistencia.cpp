@@ -5,6 +5,8 @@
 #include "console/LineaCampos.h"
 #include "console/ProgramQuarnMain.h"
 
+namespace quarn {
+
 std::string ProgramQuarnMain::txtInc(std::string_view tipdoc, std::string_view serie, std::string_view numDoc,
                                      int cod_error, int fila, std::string_view columna,
                                      std::string_view tipoInconsistencia, std::string_view valorMontoInc,
@@ -25,3 +27,5 @@ std::string ProgramQuarnMain::txtInc(std::string_view tipdoc, std::string_view s
     linea.vacios(4);
     return std::move(linea).texto();
 }
+
+}  // namespace quarn

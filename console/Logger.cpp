@@ -5,6 +5,8 @@
 
 #include "platform/Plataforma.h"
 
+namespace quarn {
+
 namespace {
 
 // Local time of now formatted with `formato`; localtime_r keeps it safe while workers log.
@@ -59,3 +61,5 @@ std::string getLogFilePath() {
     std::fputs("Warning: No se pudo acceder al directorio de logs. Usando directorio actual.\n", stderr);
     return "." + sep + "appQuarnC_" + periodo + ".log";
 }
+
+}  // namespace quarn

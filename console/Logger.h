@@ -7,6 +7,8 @@
 
 #include "platform/TextFile.h"
 
+namespace quarn {
+
 // One Logger per process, shared by every thread: each debug call writes its whole line and flushes
 // it under the Logger's mutex, so lines never interleave.
 class Logger {
@@ -36,3 +38,5 @@ std::string getPeriodoCalendar();
 // that folder (one level) and probing the file for appending; when the probe fails, a warning on
 // standard error and "./appQuarnC_" + period + ".log" (not probed).
 std::string getLogFilePath();
+
+}  // namespace quarn

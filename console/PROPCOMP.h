@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace quarn {
+
 // A plain value: a lookup that finds no row returns it as built, with empty texts and zero amounts.
 struct PROPCOMP {
     std::string COD_CAR;  // the voucher's record key; empty when no row was found
@@ -14,3 +16,5 @@ struct PROPCOMP {
     std::string COD_SITUACION;
     std::string COD_TIPO_CARGA;
 };
+
+}  // namespace quarn

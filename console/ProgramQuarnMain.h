@@ -16,6 +16,8 @@
 #include "rules/Utilitario.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 class Logger;
 class TablaHilos;  // the dispatcher's table of five worker slots, defined with Hilo
 
@@ -82,30 +84,9 @@ class ProgramQuarnMain {
     bool validaExistenciaComprobantePropuestaBD(std::string_view numRuc, std::string_view periodo,
                                                 std::string_view codCar, ConexionPropuesta& _db) const;
 
-    // Releases the texts; the log is left alone.
-    ~ProgramQuarnMain() = default;
-
-  private:
-    // Tests reach the private writers and the run parameters through this peer.
-    friend class ProgramQuarnMainAcceso;
-
-    // The worker's steps. Pieza holds a piece's register, result files and row scratch; it is
-    // defined with the worker.
-    struct Pieza;
-    // Validates the piece rutaCarpeta + archivo with its own connection, which is closed (and its
-    // read transaction ended) on return, also when a row check throws. Failures are reported and
-    // marked in `arr`.
-    void validarPieza(TablaHilos& arr, const std::string& rutaCarpeta, const std::string& archivo, int origen,
-                      int tipoVal) const;
-    // Checks every row of the piece's register and writes its findings and records.
-    void validarFilas(Pieza& pieza, ConexionPropuesta& conexion, int origen, int tipoVal) const;
-    // Writes the record that `origen` calls for of the current row (free of structural findings, with
-    // `totErr` functional findings) and, for proposal and book records, its modified documents.
-    void escribirRegistro(Pieza& pieza, int numFila, int origen, int totErr) const;
-    // Writes one ".PROM" (`propuesta`) or ".LIBM" line per document the current row modifies.
-    void escribirModificados(Pieza& pieza, bool propuesta) const;
-    // Writes `mensaje` as one line on standard error and in the log, and marks the run as failed.
-    void reportarFalloPieza(TablaHilos& arr, const std::string& mensaje) const;
+    // The eleven run parameters in declaration order, NUM_RUC to ESTABTRIBU (CORRELATIVO, always
+    // empty, ninth), as the constructor and cargarParametros left them.
+    std::vector<std::string> parametros() const;
 
     // The 21-field inconsistency line of one finding, without a line end: run parameters, the key of
     // NUM_RUC with `tipdoc`, `serie` and `numDoc`, the code, the row number `fila`, the column, the
@@ -143,4 +124,28 @@ class ProgramQuarnMain {
     // The 71-field adjustment record (".AJU"); arguments as for txtProp, `porTasaIgv` not written.
     std::string txtAjus(const std::vector<std::string_view>& fila, int nfila, int totErr,
                         std::string_view porTasaIgv) const;
+
+    // Releases the texts; the log is left alone.
+    ~ProgramQuarnMain() = default;
+
+  private:
+    // The worker's steps. Pieza holds a piece's register, result files and row scratch; it is
+    // defined with the worker.
+    struct Pieza;
+    // Validates the piece rutaCarpeta + archivo with its own connection, which is closed (and its
+    // read transaction ended) on return, also when a row check throws. Failures are reported and
+    // marked in `arr`.
+    void validarPieza(TablaHilos& arr, const std::string& rutaCarpeta, const std::string& archivo, int origen,
+                      int tipoVal) const;
+    // Checks every row of the piece's register and writes its findings and records.
+    void validarFilas(Pieza& pieza, ConexionPropuesta& conexion, int origen, int tipoVal) const;
+    // Writes the record that `origen` calls for of the current row (free of structural findings, with
+    // `totErr` functional findings) and, for proposal and book records, its modified documents.
+    void escribirRegistro(Pieza& pieza, int numFila, int origen, int totErr) const;
+    // Writes one ".PROM" (`propuesta`) or ".LIBM" line per document the current row modifies.
+    void escribirModificados(Pieza& pieza, bool propuesta) const;
+    // Writes `mensaje` as one line on standard error and in the log, and marks the run as failed.
+    void reportarFalloPieza(TablaHilos& arr, const std::string& mensaje) const;
 };
+
+}  // namespace quarn

@@ -7,7 +7,14 @@
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 
+namespace quarn {
+
 ProgramQuarnMain::ProgramQuarnMain(Logger* logger) : log(logger) {}
+
+std::vector<std::string> ProgramQuarnMain::parametros() const {
+    return {NUM_RUC,     PER_PERI_TRIBUTA, NOM_EMPL,    NUM_TICKET, MONEDA_CONTA, TASA_MONTO_IGV,
+            USUARIO_ZEL, RUTA_SQLITE,      CORRELATIVO, CIIU,       ESTABTRIBU};
+}
 
 void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
     // The keys of the parameter file, compared whole and case-sensitive; CORRELATIVO has none.
@@ -46,3 +53,5 @@ void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
     }
     log->debug("finaliza carga de parametros");
 }
+
+}  // namespace quarn

@@ -8,6 +8,8 @@
 #include "console/LineaCampos.h"
 #include "console/ProgramQuarnMain.h"
 
+namespace quarn {
+
 namespace {
 
 // Room for a register line of usual length plus the constants of the longest layout.
@@ -152,3 +154,5 @@ std::string ProgramQuarnMain::txtAjus(const std::vector<std::string_view>& fila,
     linea.vacios(4);
     return std::move(linea).texto();
 }
+
+}  // namespace quarn

@@ -1,5 +1,7 @@
 #include "console/TablaHilos.h"
 
+namespace quarn {
+
 int TablaHilos::tomar() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -35,3 +37,5 @@ bool TablaHilos::huboFallo() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return fallo_;
 }
+
+}  // namespace quarn

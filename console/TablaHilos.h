@@ -6,6 +6,8 @@
 #include <condition_variable>
 #include <mutex>
 
+namespace quarn {
+
 // Thread-safe: the dispatcher takes slots while workers free them and mark failures.
 class TablaHilos {
   public:
@@ -34,3 +36,5 @@ class TablaHilos {
     bool ocupados_[nHilos] = {};
     bool fallo_ = false;
 };
+
+}  // namespace quarn

@@ -5,6 +5,8 @@
 
 #include "platform/TextFile.h"
 
+namespace quarn {
+
 UnionAnticipada::UnionAnticipada(std::string ruta, std::vector<std::string> sufijos, int nPiezas)
     : ruta_(std::move(ruta)), sufijos_(std::move(sufijos)), nPiezas_(nPiezas), hilo_([this] { unir(); }) {}
 
@@ -66,3 +68,5 @@ void UnionAnticipada::unir() {
     }
     completa_ = true;
 }
+
+}  // namespace quarn

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+namespace quarn {
+
 // Thread-safe: workers report finished pieces from their threads; the main thread starts and ends it.
 class UnionAnticipada {
   public:
@@ -45,3 +47,5 @@ class UnionAnticipada {
     bool completa_ = false;
     std::thread hilo_;
 };
+
+}  // namespace quarn

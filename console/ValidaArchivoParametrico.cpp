@@ -15,6 +15,8 @@
 #include "platform/CNumeros.h"
 #include "platform/TextFile.h"
 
+namespace quarn {
+
 namespace {
 
 // The eight result kinds of a piece, in the order in which they are created and later joined.
@@ -189,3 +191,5 @@ void ProgramQuarnMain::escribirModificados(Pieza& pieza, bool propuesta) const {
         salida << "\n";
     }
 }
+
+}  // namespace quarn

@@ -10,6 +10,8 @@
 #include "platform/CNumeros.h"
 #include "rules/CodigosHallazgo.h"
 
+namespace quarn {
+
 namespace {
 
 // Column texts of the field findings, so that no number is formatted per finding.
@@ -181,3 +183,5 @@ ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<s
     }
     return resul;
 }
+
+}  // namespace quarn

@@ -10,6 +10,8 @@
 #include "platform/MapaLineas.h"
 #include "platform/Plataforma.h"
 
+namespace quarn {
+
 namespace {
 
 // The result kinds, in the order in which they are joined.
@@ -69,3 +71,5 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     if (!correcto) return -1;
     return std::nullopt;
 }
+
+}  // namespace quarn

@@ -10,6 +10,7 @@
 #include "console/Logger.h"
 #include "platform/Regex.h"
 
+namespace quarn {
 namespace {
 
 struct Funcionalidad {
@@ -28,10 +29,9 @@ constexpr Funcionalidad kFuncionalidades[] = {
     {"valida-parametrico", ejecutarValidaParametrico},
 };
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    quarn::AmbitoCoincidencia ambito;  // pattern-matching scratch of the main thread
+// The program: returns the status the process ends with.
+int ejecutarPrograma(int argc, char* argv[]) {
+    AmbitoCoincidencia ambito;  // pattern-matching scratch of the main thread
     const std::string rutaLog = getLogFilePath();
     Logger log(rutaLog);
     log.debug("=============Inicia el programa appQuarnC NEW===============");
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
             if (const Resultado r = f.ejecutar(ctx)) return *r;
             break;
         }
-    } catch (const quarn::FinProceso& fin) {
+    } catch (const FinProceso& fin) {
         // A tool or the parameter loading has reported its failure: the run ends with its status.
         return fin.estado();
     } catch (const std::exception& e) {
@@ -64,4 +64,11 @@ int main(int argc, char* argv[]) {
     }
     log.debug("=============Finaliza programa appQuarnC===============");
     return 0;
+}
+
+}  // namespace
+}  // namespace quarn
+
+int main(int argc, char* argv[]) {
+    return quarn::ejecutarPrograma(argc, argv);
 }

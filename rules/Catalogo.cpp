@@ -6,10 +6,10 @@
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
 
+namespace quarn {
+
 // Every pattern is compiled here, once, during static initialisation; no rule compiles while it checks
 // a row. quarn::Regex matches whole texts, so the anchors written in the patterns change nothing.
-
-namespace quarn {
 
 const Regex REGEX_PERIODO_YYYYMM{R"(^\d{4}(0?[1-9]|1[012])$)"};
 const Regex REGEX_TIPO_CP{R"(^\d{2}$)"};

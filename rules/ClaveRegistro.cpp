@@ -3,6 +3,8 @@
 #include "rules/DigitoVerificador.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 // `valor` left-padded with "0" to `ancho` characters, keeping only its last `ancho` characters.
 void agregarRelleno(std::string& out, std::string_view valor, size_t ancho) {
@@ -34,3 +36,5 @@ std::string ValidacionDataArchivoPlano::generarCodCar(std::string_view numRuc, s
     agregarRelleno(key, numCp, 10);
     return key;
 }
+
+}  // namespace quarn

@@ -8,6 +8,8 @@
 #include "rules/LecturaMonto.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 
 using quarn::Cantidad;
@@ -47,3 +49,5 @@ std::string ValidacionDataArchivoPlano::validaFuncional_cod110(std::string_view 
                                                                double mtoTotalBD) const {
     return faltanteSobre(Cantidad::deDouble(mtoTotalBD) - quarn::leerCantidad(mtoTotalArchivo), kTolerancia);
 }
+
+}  // namespace quarn

@@ -7,6 +7,8 @@
 #include "rules/Catalogo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 
 // True when `fecha` has 10 characters and is a calendar date: the due date's usability test.
@@ -100,3 +102,5 @@ int ValidacionDataArchivoPlano::validaFechaVencimiento(std::string_view fechaVen
     if (emision != periodo && vencimiento != periodo && vencimiento > periodo) return 210;
     return 0;
 }
+
+}  // namespace quarn

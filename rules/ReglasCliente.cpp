@@ -7,6 +7,8 @@
 #include "rules/Catalogo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 // Types whose customer is never required.
 constexpr std::string_view kTiposClienteOpcional =
@@ -122,3 +124,5 @@ int ValidacionDataArchivoPlano::validaRazonSocialCliente(std::string_view razonS
     if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(razonSocial)) return 203;
     return 0;
 }
+
+}  // namespace quarn

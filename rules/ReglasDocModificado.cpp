@@ -10,6 +10,8 @@
 #include "rules/TiposComprobante.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 // A list of modified documents holds at most this many entries.
 constexpr size_t kMaxEntradas = 1500;
@@ -178,3 +180,5 @@ int ValidacionDataArchivoPlano::validaCLU(std::string_view clu) const {
     // REGEX_TODOS without a match: at most 200 characters (tested above), none of them "|" or "/".
     return std::none_of(clu.begin(), clu.end(), [](char c) { return c == '|' || c == '/'; }) ? 0 : 203;
 }
+
+}  // namespace quarn

@@ -4,6 +4,8 @@
 #include "rules/ValidacionDataArchivoPlano.h"
 #include "rules/VentanasLista.h"
 
+namespace quarn {
+
 namespace {
 // The validarDecimales mode of the exchange-rate form NUMBER_TC (one digit, "." and up to three).
 constexpr int kNumeroTipoCambio = 4;
@@ -47,3 +49,5 @@ int ValidacionDataArchivoPlano::validarFormatoTipoCambio(std::string_view valor)
     size_t decimales = valor.size() - punto - 1;
     return enteros == 1 && decimales == 3 ? 0 : 203;
 }
+
+}  // namespace quarn

@@ -9,6 +9,8 @@
 #include "rules/TiposComprobante.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 struct ValidacionDataArchivoPlano::ReglaMonto {
     enum class Vacio { Cero, Obligatorio, ObligatorioTipo49 };
     // What a credit note's amount written with a minus sign still has to pass.
@@ -227,3 +229,5 @@ void ValidacionDataArchivoPlano::validaMontosFila(const std::string_view* montos
     }
     codigos[kTotalFila] = validaTotal(montos[kTotalFila], tipo);
 }
+
+}  // namespace quarn

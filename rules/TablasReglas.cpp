@@ -5,6 +5,8 @@
 #include "rules/FormaNumero.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 
 struct FilaComprobante {
@@ -97,3 +99,5 @@ bool ValidacionDataArchivoPlano::validarDecimales(int /*enteros*/, int /*decimal
 bool ValidacionDataArchivoPlano::isNumericDecimal(std::string_view texto) const {
     return quarn::esNumeroDecimal(texto);
 }
+
+}  // namespace quarn

@@ -14,6 +14,8 @@
 #include "rules/LecturaMonto.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 
 constexpr std::string_view kSinCodigo = "-";
@@ -265,3 +267,5 @@ std::string ValidacionDataArchivoPlano::caso1(double tasaIGV) const {
 std::string ValidacionDataArchivoPlano::caso2(double tasaIGV) const {
     return unir(bandaCaso2(tasaDada(tasaIGV)));
 }
+
+}  // namespace quarn

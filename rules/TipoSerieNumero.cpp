@@ -4,6 +4,8 @@
 #include "rules/Catalogo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 
 // The types that may carry a final number, searched by substring like the code lists.
@@ -69,3 +71,5 @@ int ValidacionDataArchivoPlano::validaNroFinal(std::string_view nroFinal, std::s
     }
     return vacio ? 0 : 224;
 }
+
+}  // namespace quarn

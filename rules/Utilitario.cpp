@@ -4,6 +4,8 @@
 #include "platform/Regex.h"
 #include "rules/FormaNumero.h"
 
+namespace quarn {
+
 namespace {
 constexpr unsigned arrayDiasMes[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }  // namespace
@@ -125,3 +127,5 @@ bool Utilitario::validarDecimales(int enteros, int decimales, std::string_view n
     // Other counts make a pattern that is invalid or reads its braces literally: keep its answer.
     return quarn::coincideCacheado(patronDecimales(enteros, decimales, tipoNumerico), numero);
 }
+
+}  // namespace quarn

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quarn {
+
 // Stateless; any number of threads may call any operation at the same time.
 class Utilitario {
   public:
@@ -44,3 +46,5 @@ class Utilitario {
   private:
     static bool esBisiesto(int a);
 };
+
+}  // namespace quarn

@@ -9,6 +9,8 @@
 
 #include "rules/Utilitario.h"
 
+namespace quarn {
+
 class ValidacionDataArchivoPlano {
   public:
     ValidacionDataArchivoPlano() = default;
@@ -279,3 +281,5 @@ class ValidacionDataArchivoPlano {
     // Whole-text match of `texto` against REGEX_DECIMAL.
     bool isNumericDecimal(std::string_view texto) const;
 };
+
+}  // namespace quarn

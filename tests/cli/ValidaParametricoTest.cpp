@@ -23,8 +23,9 @@ void crearBase(const std::string& ruta, const std::string& filas) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
     char* error = nullptr;
-    int rc = sqlite3_exec(db, (std::string(kEsquemaPropuesta) + kIndicesPropuesta + filas).c_str(), nullptr,
-                          nullptr, &error);
+    int rc =
+        sqlite3_exec(db, (std::string(quarn::kEsquemaPropuesta) + quarn::kIndicesPropuesta + filas).c_str(),
+                     nullptr, nullptr, &error);
     std::string mensaje = error ? error : "";
     sqlite3_free(error);
     sqlite3_close(db);

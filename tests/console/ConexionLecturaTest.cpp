@@ -8,6 +8,8 @@
 #include "TempDir.h"
 #include "console/ConexionLectura.h"
 
+namespace quarn {
+
 namespace {
 
 // Creates a database file at `ruta` holding one table.
@@ -68,3 +70,5 @@ TEST(ConexionLectura, MissingOrEmptyPathOpensNothing) {
 }
 
 }  // namespace
+
+}  // namespace quarn

@@ -6,6 +6,8 @@
 #include "TempDir.h"
 #include "console/ArchivoUtil.h"
 
+namespace quarn {
+
 namespace {
 
 using testing::internal::CaptureStdout;
@@ -56,3 +58,5 @@ TEST(ConjuntosArchivos, SalidaSobreUnaEntrada) {
 }
 
 }  // namespace
+
+}  // namespace quarn

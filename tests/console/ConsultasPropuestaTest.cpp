@@ -12,6 +12,8 @@
 #include "console/PROPCOMP.h"
 #include "console/ProgramQuarnMain.h"
 
+namespace quarn {
+
 namespace {
 
 const char* const kTablasPropuesta =
@@ -239,3 +241,5 @@ TEST(ConsultasPropuestaSinConexion, FailedOrMissingConnection) {
 }
 
 }  // namespace
+
+}  // namespace quarn

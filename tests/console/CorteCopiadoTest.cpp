@@ -11,6 +11,8 @@
 #include "platform/MapaLineas.h"
 #include "platform/TextFile.h"
 
+namespace quarn {
+
 namespace {
 
 // `n` numbered lines "k|row k", each closed by CR LF.
@@ -110,3 +112,5 @@ TEST(ArchivoCrudo, MissingFilesAreReported) {
 }
 
 }  // namespace
+
+}  // namespace quarn

@@ -7,6 +7,8 @@
 #include "console/Hilo.h"
 #include "console/Logger.h"
 
+namespace quarn {
+
 namespace {
 
 // A data folder with parameters (no database) and pieces reg1 .. regN of one short row each.
@@ -50,3 +52,5 @@ TEST(Hilo, AWorkerThatCannotStartFailsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace quarn

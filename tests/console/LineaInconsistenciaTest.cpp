@@ -3,22 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "console/MotorConIdentidad.h"
 #include "console/ProgramQuarnMain.h"
-#include "console/ProgramQuarnMainAcceso.h"
 #include "rules/Utilitario.h"
+
+namespace quarn {
 
 namespace {
 
-using Acceso = ProgramQuarnMainAcceso;
-
 class LineaInconsistenciaTest : public ::testing::Test {
   protected:
-    LineaInconsistenciaTest() : pm(nullptr) { Acceso::fijarIdentidad(pm, "R", "P", "N", "T"); }
-    ProgramQuarnMain pm;
+    MotorConIdentidad motor{"R", "P", "N", "T"};
+    const ProgramQuarnMain& pm = motor.motor();
 };
 
 TEST_F(LineaInconsistenciaTest, StructuralFindingOfAProposalRun) {
-    EXPECT_EQ(Acceso::txtInc(pm, "01", "B002", "123", 215, 17, "9", "1", "0", "", 1),
+    EXPECT_EQ(pm.txtInc("01", "B002", "123", 215, 17, "9", "1", "0", "", 1),
               "R|P|0000000000R01B0020000000123|215|01|B002|123|T|2|17|9|1|0|0||1|1||||");
 }
 
@@ -35,8 +35,8 @@ TEST_F(LineaInconsistenciaTest, KindAndOriginByOrigin) {
         {7, "1", "1", "7"}, {7, "2", "2", "7"}, {0, "1", "1", "0"}, {-1, "1", "1", "-1"},
     };
     for (const auto& c : casos) {
-        auto campos = Utilitario().split(
-            Acceso::txtInc(pm, "01", "F001", "9", 112, 3, "17", c.tipo, "5.5", "2", c.origen), '|');
+        auto campos =
+            Utilitario().split(pm.txtInc("01", "F001", "9", 112, 3, "17", c.tipo, "5.5", "2", c.origen), '|');
         ASSERT_EQ(campos.size(), 21u) << c.origen << " " << c.tipo;
         EXPECT_EQ(campos[11], c.tipoEscrito) << c.origen << " " << c.tipo;
         EXPECT_EQ(campos[16], c.origenEscrito) << c.origen << " " << c.tipo;
@@ -46,10 +46,10 @@ TEST_F(LineaInconsistenciaTest, KindAndOriginByOrigin) {
 }
 
 TEST_F(LineaInconsistenciaTest, KeyFromTheRunsTaxpayerAndNumberKept) {
-    ProgramQuarnMain run(nullptr);
-    Acceso::fijarIdentidad(run, "20000000001", "202401", "", "TK");
+    MotorConIdentidad otro("20000000001", "202401", "", "TK");
+    const ProgramQuarnMain& run = otro.motor();
     auto campos = Utilitario().split(
-        Acceso::txtInc(run, "07", "FF001", "000012345678901", 218, 1234567, "0", "1", "0", "", 3), '|');
+        run.txtInc("07", "FF001", "000012345678901", 218, 1234567, "0", "1", "0", "", 3), '|');
     ASSERT_EQ(campos.size(), 21u);
     EXPECT_EQ(campos[2], "2000000000107F0012345678901");
     EXPECT_EQ(campos[6], "000012345678901");
@@ -59,7 +59,7 @@ TEST_F(LineaInconsistenciaTest, KeyFromTheRunsTaxpayerAndNumberKept) {
 
 TEST_F(LineaInconsistenciaTest, FieldsOfAnyLengthAreWrittenWhole) {
     std::string largo(50000, '9');
-    std::string linea = Acceso::txtInc(pm, "01", "F001", largo, 209, 1, "9", "1", "0", "", 1);
+    std::string linea = pm.txtInc("01", "F001", largo, 209, 1, "9", "1", "0", "", 1);
     auto campos = Utilitario().split(linea, '|');
     ASSERT_EQ(campos.size(), 21u);
     EXPECT_EQ(campos[6], largo);
@@ -68,3 +68,5 @@ TEST_F(LineaInconsistenciaTest, FieldsOfAnyLengthAreWrittenWhole) {
 }
 
 }  // namespace
+
+}  // namespace quarn

@@ -8,6 +8,8 @@
 #include "console/Logger.h"
 #include "platform/Regex.h"
 
+namespace quarn {
+
 namespace {
 
 const quarn::Regex kLinea("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}\\|.*");
@@ -69,3 +71,5 @@ TEST(Logger, PeriodoDeSeisDigitos) {
 }
 
 }  // namespace
+
+}  // namespace quarn

@@ -7,7 +7,8 @@
 #include "console/FinProceso.h"
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
-#include "console/ProgramQuarnMainAcceso.h"
+
+namespace quarn {
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(CargarParametros, RulesOfTheFile) {
             Logger log(dir.file("log.txt"));
             ProgramQuarnMain pm(&log);
             pm.cargarParametros(ruta);
-            EXPECT_EQ(ProgramQuarnMainAcceso::parametros(pm), c.esperado) << c.contenido;
+            EXPECT_EQ(pm.parametros(), c.esperado) << c.contenido;
         }
         EXPECT_EQ(
             textosLog(dir.read("log.txt")),
@@ -81,7 +82,7 @@ TEST(CargarParametros, RulesOfTheFile) {
 
 TEST(CargarParametros, NewEngineHasEveryParameterEmpty) {
     ProgramQuarnMain pm(nullptr);
-    EXPECT_EQ(ProgramQuarnMainAcceso::parametros(pm), Parametros(11));
+    EXPECT_EQ(pm.parametros(), Parametros(11));
 }
 
 // A missing file ends the run with status -1: the loading throws, and main ends the process with it.
@@ -102,3 +103,5 @@ TEST(CargarParametros, MissingFileEndsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace quarn

@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "console/MotorConIdentidad.h"
 #include "console/ProgramQuarnMain.h"
-#include "console/ProgramQuarnMainAcceso.h"
 #include "rules/Utilitario.h"
+
+namespace quarn {
 
 namespace {
 
-using Acceso = ProgramQuarnMainAcceso;
 using Tokens = std::vector<std::string>;
 
 // Expected content of one position of a layout:
@@ -64,10 +65,6 @@ const std::string kRuc = "20000000001";
 
 class RegistrosResultadoTest : public ::testing::Test {
   protected:
-    RegistrosResultadoTest() : pm(nullptr) {
-        Acceso::fijarIdentidad(pm, kRuc, "202401", "EMPRESA SAC", "T77");
-    }
-
     // A row of `n` fields "vK", with a declarant, a type, a series and a number of known keys.
     static std::vector<std::string> fila(int n, std::string tipoCambio) {
         std::vector<std::string> f;
@@ -126,7 +123,8 @@ class RegistrosResultadoTest : public ::testing::Test {
         }
     }
 
-    ProgramQuarnMain pm;
+    MotorConIdentidad motor{kRuc, "202401", "EMPRESA SAC", "T77"};
+    const ProgramQuarnMain& pm = motor.motor();
 };
 
 TEST_F(RegistrosResultadoTest, LayoutsFieldByField) {
@@ -134,10 +132,10 @@ TEST_F(RegistrosResultadoTest, LayoutsFieldByField) {
     const std::vector<std::vector<std::string>> filas = {fila(33, ""), fila(55, "3.512"), fila(9, "")};
     for (const auto& f : filas) {
         auto v = vistas(f);
-        comprobar("PRO", Acceso::txtProp(pm, v, kFila, kTotErr, kIgv), kPro, f);
-        comprobar("LIB", Acceso::txtLibro(pm, v, kFila, kTotErr, kIgv), kLib, f);
-        comprobar("AJU", Acceso::txtAjus(pm, v, kFila, kTotErr, kIgv), kAju, f);
-        comprobar("CMP", Acceso::txtComp(pm, v, kFila), kCmp, f);
+        comprobar("PRO", pm.txtProp(v, kFila, kTotErr, kIgv), kPro, f);
+        comprobar("LIB", pm.txtLibro(v, kFila, kTotErr, kIgv), kLib, f);
+        comprobar("AJU", pm.txtAjus(v, kFila, kTotErr, kIgv), kAju, f);
+        comprobar("CMP", pm.txtComp(v, kFila), kCmp, f);
     }
 }
 
@@ -148,12 +146,11 @@ TEST_F(RegistrosResultadoTest, ModifiedDocumentLines) {
         {"K", "d", "03", "B001", "000"},
     };
     for (const auto& a : argumentos) {
-        comprobar("PROM", Acceso::txtPropMod(pm, a[0], a[1], a[2], a[3], a[4]), kProm, a);
-        comprobar("LIBM", Acceso::txtLibroMod(pm, a[0], a[1], a[2], a[3], a[4]), kLibm, a);
+        comprobar("PROM", pm.txtPropMod(a[0], a[1], a[2], a[3], a[4]), kProm, a);
+        comprobar("LIBM", pm.txtLibroMod(a[0], a[1], a[2], a[3], a[4]), kLibm, a);
     }
-    EXPECT_EQ(Acceso::txtPropMod(pm, "K", "d", "01", "F001", "000045"),
-              kRuc + "|202401|K||d|01|F001|000045||||");
-    EXPECT_EQ(Acceso::txtLibroMod(pm, "K", "d", "01", "F001", "000045"),
+    EXPECT_EQ(pm.txtPropMod("K", "d", "01", "F001", "000045"), kRuc + "|202401|K||d|01|F001|000045||||");
+    EXPECT_EQ(pm.txtLibroMod("K", "d", "01", "F001", "000045"),
               kRuc + "|202401|3|140000||K||d|01|F001|45||||");
 }
 
@@ -168,10 +165,10 @@ TEST_F(RegistrosResultadoTest, NumberWithoutLeadingZeros) {
         auto f = fila(33, "");
         f[8] = c.numero;
         auto v = vistas(f);
-        EXPECT_EQ(Utilitario().split(Acceso::txtProp(pm, v, 1, 0, "0"), '|')[5], c.escrito) << c.numero;
-        EXPECT_EQ(Utilitario().split(Acceso::txtLibro(pm, v, 1, 0, "0"), '|')[8], c.escrito) << c.numero;
-        EXPECT_EQ(Utilitario().split(Acceso::txtAjus(pm, v, 1, 0, "0"), '|')[9], c.escrito) << c.numero;
-        EXPECT_EQ(Utilitario().split(Acceso::txtComp(pm, v, 1), '|')[8], c.escrito) << c.numero;
+        EXPECT_EQ(Utilitario().split(pm.txtProp(v, 1, 0, "0"), '|')[5], c.escrito) << c.numero;
+        EXPECT_EQ(Utilitario().split(pm.txtLibro(v, 1, 0, "0"), '|')[8], c.escrito) << c.numero;
+        EXPECT_EQ(Utilitario().split(pm.txtAjus(v, 1, 0, "0"), '|')[9], c.escrito) << c.numero;
+        EXPECT_EQ(Utilitario().split(pm.txtComp(v, 1), '|')[8], c.escrito) << c.numero;
     }
 }
 
@@ -184,10 +181,10 @@ TEST_F(RegistrosResultadoTest, ExchangeRateDefault) {
     for (const auto& c : casos) {
         auto f = fila(33, c.campo28);
         auto v = vistas(f);
-        EXPECT_EQ(Utilitario().split(Acceso::txtProp(pm, v, 1, 0, "0"), '|')[31], c.conDefecto) << c.campo28;
-        EXPECT_EQ(Utilitario().split(Acceso::txtLibro(pm, v, 1, 0, "0"), '|')[34], c.conDefecto) << c.campo28;
-        EXPECT_EQ(Utilitario().split(Acceso::txtAjus(pm, v, 1, 0, "0"), '|')[35], c.conDefecto) << c.campo28;
-        EXPECT_EQ(Utilitario().split(Acceso::txtComp(pm, v, 1), '|')[29], c.campo28) << c.campo28;
+        EXPECT_EQ(Utilitario().split(pm.txtProp(v, 1, 0, "0"), '|')[31], c.conDefecto) << c.campo28;
+        EXPECT_EQ(Utilitario().split(pm.txtLibro(v, 1, 0, "0"), '|')[34], c.conDefecto) << c.campo28;
+        EXPECT_EQ(Utilitario().split(pm.txtAjus(v, 1, 0, "0"), '|')[35], c.conDefecto) << c.campo28;
+        EXPECT_EQ(Utilitario().split(pm.txtComp(v, 1), '|')[29], c.campo28) << c.campo28;
     }
 }
 
@@ -196,12 +193,14 @@ TEST_F(RegistrosResultadoTest, ZeroFindingsAndLongFields) {
     std::string largo(100000, 'x');
     f[49] = largo;
     auto v = vistas(f);
-    auto pro = Utilitario().split(Acceso::txtProp(pm, v, 0, 0, "0"), '|');
+    auto pro = Utilitario().split(pm.txtProp(v, 0, 0, "0"), '|');
     EXPECT_EQ(pro[38], "0");
     EXPECT_EQ(pro[60], largo);
     EXPECT_EQ(pro[7], "0");
-    EXPECT_EQ(Utilitario().split(Acceso::txtLibro(pm, v, 0, 0, "0"), '|')[41], "0");
-    EXPECT_EQ(Utilitario().split(Acceso::txtAjus(pm, v, 0, 0, "0"), '|')[45], "0");
+    EXPECT_EQ(Utilitario().split(pm.txtLibro(v, 0, 0, "0"), '|')[41], "0");
+    EXPECT_EQ(Utilitario().split(pm.txtAjus(v, 0, 0, "0"), '|')[45], "0");
 }
 
 }  // namespace
+
+}  // namespace quarn

@@ -6,6 +6,8 @@
 
 #include "console/Separadores.h"
 
+namespace quarn {
+
 namespace {
 
 // Every position of '|' in `linea`, the plain way.
@@ -47,3 +49,5 @@ TEST(Separadores, LineaLargaCuentaMasDe255PorCarril) {
 }
 
 }  // namespace
+
+}  // namespace quarn

@@ -8,6 +8,8 @@
 
 #include "console/TablaHilos.h"
 
+namespace quarn {
+
 TEST(TablaHilosContencion, NuncaDosDuenosNiMasDeCinco) {
     TablaHilos tabla;
     std::atomic<int> enUso{0};
@@ -37,3 +39,5 @@ TEST(TablaHilosContencion, NuncaDosDuenosNiMasDeCinco) {
     EXPECT_LE(maximo.load(), TablaHilos::nHilos);
     for (int s = 0; s < TablaHilos::nHilos; ++s) EXPECT_FALSE(tabla.ocupado(s)) << s;
 }
+
+}  // namespace quarn

@@ -4,6 +4,8 @@
 
 #include "console/TablaHilos.h"
 
+namespace quarn {
+
 TEST(TablaHilos, TakesTheLowestFreeSlot) {
     TablaHilos t;
     for (int i = 0; i < TablaHilos::nHilos; ++i) EXPECT_EQ(t.tomar(), i);
@@ -43,3 +45,5 @@ TEST(TablaHilos, IgnoresSlotsOutsideTheTable) {
     EXPECT_FALSE(t.ocupado(TablaHilos::nHilos));
     EXPECT_EQ(t.tomar(), 0);
 }
+
+}  // namespace quarn

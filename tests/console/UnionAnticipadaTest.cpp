@@ -8,6 +8,8 @@
 #include "console/ArchivoUtil.h"
 #include "console/UnionAnticipada.h"
 
+namespace quarn {
+
 namespace {
 
 const std::vector<std::string> kSufijos = {".PAR", ".LIB"};
@@ -78,3 +80,5 @@ TEST(UnionAnticipada, NoPiecesIsLeftToTheCaller) {
     EXPECT_FALSE(u.terminar());
     EXPECT_FALSE(std::filesystem::exists(dir.file("r.PAR")));
 }
+
+}  // namespace quarn

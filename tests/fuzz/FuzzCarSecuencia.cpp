@@ -22,7 +22,8 @@ std::string esperado(const std::string& linea) {
     campos.push_back(linea.substr(desde));
     const size_t separadores = campos.size() - 1;
     if (separadores > 30)
-        campos[3] = ValidacionDataArchivoPlano().generarCodCar(campos[0], campos[6], campos[7], campos[8]);
+        campos[3] =
+            quarn::ValidacionDataArchivoPlano().generarCodCar(campos[0], campos[6], campos[7], campos[8]);
     std::string r;
     for (size_t i = 0; i < campos.size(); ++i) {
         if (i > 0) r += '|';
@@ -37,7 +38,7 @@ std::string esperado(const std::string& linea) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string ruta = fuzz::carpeta() + "reg.txt";
     fuzz::escribir(ruta, data, size);
-    ArchivoUtil archivoUtil;
+    quarn::ArchivoUtil archivoUtil;
     fuzz::exigir(archivoUtil.enumerarArchivoTxt(ruta) == 0, "numbering an existing register succeeds");
 
     std::string previsto;

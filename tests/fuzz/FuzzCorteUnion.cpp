@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::escribir(ruta, data + 1, size - 1);
     const std::vector<Linea> lineas = lineasDe(ruta);
 
-    ArchivoUtil herramientas;
+    quarn::ArchivoUtil herramientas;
     fuzz::exigir(herramientas.contarFilas(ruta) == static_cast<int>(lineas.size()),
                  "the count is every line");
 

@@ -9,12 +9,11 @@
 #include "FuzzApoyo.h"
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
-#include "console/ProgramQuarnMainAcceso.h"
 #include "platform/TextFile.h"
 
 namespace {
 
-// The keys in the order of ProgramQuarnMainAcceso::parametros; CORRELATIVO (ninth) has none.
+// The keys in the order of ProgramQuarnMain::parametros; CORRELATIVO (ninth) has none.
 const char* const kClaves[] = {
     "NUM_RUC",     "PER_PERI_TRIBUTA", "NOM_EMPL", "NUM_TICKET", "MONEDA_CONTA", "TASA_MONTO_IGV",
     "USUARIO_ZEL", "RUTA_SQLITE",      nullptr,    "CIIU",       "ESTABTRIBU"};
@@ -42,12 +41,11 @@ std::vector<std::string> esperados(const std::string& ruta) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Logger log("/dev/null");
+    static quarn::Logger log("/dev/null");
     const std::string ruta = fuzz::carpeta() + "prop.properties";
     fuzz::escribir(ruta, data, size);
-    ProgramQuarnMain pm(&log);
+    quarn::ProgramQuarnMain pm(&log);
     pm.cargarParametros(ruta);
-    fuzz::exigir(ProgramQuarnMainAcceso::parametros(pm) == esperados(ruta),
-                 "the run parameters follow the file's rules");
+    fuzz::exigir(pm.parametros() == esperados(ruta), "the run parameters follow the file's rules");
     return 0;
 }

@@ -44,10 +44,10 @@ constexpr const char* kPropiedades =
     "MONEDA_CONTA=PEN\nTASA_MONTO_IGV=18\nUSUARIO_ZEL=u\nCIIU=4711\nESTABTRIBU=false\n";
 
 struct Entorno {
-    Logger log{"/dev/null"};
-    ProgramQuarnMain pm{&log};
+    quarn::Logger log{"/dev/null"};
+    quarn::ProgramQuarnMain pm{&log};
     sqlite3* db = nullptr;
-    std::unique_ptr<ConexionPropuesta> conexion;
+    std::unique_ptr<quarn::ConexionPropuesta> conexion;
 
     Entorno() {
         const std::string ruta = fuzz::carpeta() + "propuesta.db";
@@ -59,11 +59,11 @@ struct Entorno {
         const std::string texto = std::string(kPropiedades) + "RUTA_SQLITE=" + ruta + "\n";
         fuzz::escribir(props, reinterpret_cast<const uint8_t*>(texto.data()), texto.size());
         pm.cargarParametros(props);
-        ValidacionDataArchivoPlano().asignarParametros();
+        quarn::ValidacionDataArchivoPlano().asignarParametros();
         // The worker's own connection: read-only, one read transaction for its whole life.
         if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        conexion = std::make_unique<ConexionPropuesta>(db);
+        conexion = std::make_unique<quarn::ConexionPropuesta>(db);
     }
 };
 
@@ -83,7 +83,7 @@ size_t lineasDeHallazgo(std::string_view texto, int numFila, size_t& de999) {
         std::string_view linea = texto.substr(0, fin);
         texto.remove_prefix(fin + 1);
         ++lineas;
-        Utilitario::splitViews(linea, '|', campos);
+        quarn::Utilitario::splitViews(linea, '|', campos);
         fuzz::exigir(campos.size() == 21, "an inconsistency line has 21 fields");
         fuzz::exigir(quarn::cAtoi(campos[3]) > 0, "the code is positive");
         de999 += campos[3] == "999";
@@ -114,9 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t barra = texto.find('|');
     int numFila = quarn::cAtoi(barra == std::string_view::npos ? texto : texto.substr(0, barra));
     std::vector<std::string_view> fila;
-    Utilitario::splitViews(barra == std::string_view::npos ? texto : texto.substr(barra + 1), '|', fila);
+    quarn::Utilitario::splitViews(barra == std::string_view::npos ? texto : texto.substr(barra + 1), '|',
+                                  fila);
     std::string igv = "0";
-    const ProgramQuarnMain::HallazgosFila r =
+    const quarn::ProgramQuarnMain::HallazgosFila r =
         e.pm.validaFila(&fila, numFila, origen, *e.conexion, &igv, tipoVal);
 
     size_t de999 = 0;

@@ -89,10 +89,12 @@ TEST_F(JniTablas, SignModes) {
     struct {
         int modo;
         bool negativo, positivo;
-    } cases[] = {{quarn::NUM_POSNEG, true, true}, {quarn::NUM_NEGATIVO, true, false}, {quarn::NUM_POSITIVO, false, true}};
+    } cases[] = {{quarn::NUM_POSNEG, true, true},
+                 {quarn::NUM_NEGATIVO, true, false},
+                 {quarn::NUM_POSITIVO, false, true}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Utilitario::validarDecimales(12, 2, "-1.50", c.modo), c.negativo) << c.modo;
-        EXPECT_EQ(Utilitario::validarDecimales(12, 2, "1.50", c.modo), c.positivo) << c.modo;
+        EXPECT_EQ(quarn::Utilitario::validarDecimales(12, 2, "-1.50", c.modo), c.negativo) << c.modo;
+        EXPECT_EQ(quarn::Utilitario::validarDecimales(12, 2, "1.50", c.modo), c.positivo) << c.modo;
     }
 }
 

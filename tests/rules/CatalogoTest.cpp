@@ -9,7 +9,7 @@
 #include "rules/Utilitario.h"
 #include "tests/rules/PatronesReferencia.h"
 
-using namespace quarn;
+namespace quarn {
 
 namespace {
 
@@ -228,3 +228,5 @@ TEST(Catalogo, PertenenciaPorSubcadena) {
     EXPECT_EQ(quarn::posicionTipo(LISTA_COMPROBANTES, " "), -1);
     EXPECT_EQ(quarn::posicionTipo(LISTA_COMPROBANTES, "07"), 18);
 }
+
+}  // namespace quarn

@@ -2,6 +2,8 @@
 
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 const ValidacionDataArchivoPlano v;
 }
@@ -35,3 +37,5 @@ TEST(RecordKey, GenerarCodCar) {
         EXPECT_EQ(key.size(), 27u);
     }
 }
+
+}  // namespace quarn

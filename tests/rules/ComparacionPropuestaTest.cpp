@@ -5,6 +5,8 @@
 
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 const ValidacionDataArchivoPlano v;
 }
@@ -134,3 +136,5 @@ TEST(ComparacionPropuesta, DecimalValuesDecide) {
             << c.archivo << " vs " << c.propuesta;
     }
 }
+
+}  // namespace quarn

@@ -5,6 +5,8 @@
 #include "rules/AnioMes.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 const ValidacionDataArchivoPlano v;
 constexpr const char* kRuc = "20000000001";
@@ -133,3 +135,5 @@ TEST(Fechas, Vencimiento) {
             << c.vencimiento << " issued " << c.emision << " type " << c.tipo;
     }
 }
+
+}  // namespace quarn

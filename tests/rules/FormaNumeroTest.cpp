@@ -9,7 +9,7 @@
 #include "rules/ValidacionDataArchivoPlano.h"
 #include "tests/rules/PatronesReferencia.h"
 
-using namespace quarn;
+namespace quarn {
 
 namespace {
 
@@ -100,3 +100,5 @@ TEST(FormaNumero, FreeFieldsAnswerAsTheirPattern) {
     for (const std::string& t : {std::string(200, 'x'), std::string(199, 'x') + "/", std::string(201, 'x')})
         EXPECT_EQ(v.validaCLU(t), porPatron(t));
 }
+
+}  // namespace quarn

@@ -4,6 +4,8 @@
 
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 class CustomerRules : public ::testing::Test {
   protected:
@@ -107,3 +109,5 @@ TEST_F(CustomerRules, Checks) {
         }
     }
 }
+
+}  // namespace quarn

@@ -4,6 +4,8 @@
 
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 const std::string kPeriodo = "202303";
 const std::string kEmision = "15/03/2023";
@@ -199,3 +201,5 @@ TEST_F(ModifiedDocumentRules, ProjectAndFreeFields) {
         EXPECT_EQ(v.validaCLU(c.valor), c.libre) << c.valor;
     }
 }
+
+}  // namespace quarn

@@ -4,6 +4,8 @@
 
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 const ValidacionDataArchivoPlano v;
 }
@@ -73,3 +75,5 @@ TEST(CurrencyRules, ValidarFormatoTipoCambio) {
     };
     for (const auto& c : cases) EXPECT_EQ(v.validarFormatoTipoCambio(c.valor), c.codigo) << c.valor;
 }
+
+}  // namespace quarn

@@ -5,6 +5,8 @@
 
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 const std::string kPeriodo = "202303";
 
@@ -205,3 +207,5 @@ TEST_F(AmountRules, Checks) {
         }
     }
 }
+
+}  // namespace quarn

@@ -5,7 +5,7 @@
 #include "rules/Catalogo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
-using namespace quarn;
+namespace quarn {
 
 namespace {
 
@@ -247,3 +247,5 @@ TEST(LecturaReglas, ObligatorioYLongitud) {
             << c.fila << " on '" << c.valor << "'";
     }
 }
+
+}  // namespace quarn

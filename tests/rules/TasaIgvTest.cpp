@@ -5,6 +5,8 @@
 
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 const ValidacionDataArchivoPlano v;
 
@@ -390,3 +392,5 @@ TEST(TasaIgv, DecimalValuesDecide) {
     };
     for (const auto& c : cases) EXPECT_EQ(cod112(c.f), c.out) << describe(c.f);
 }
+
+}  // namespace quarn

@@ -4,6 +4,8 @@
 
 #include "rules/ValidacionDataArchivoPlano.h"
 
+namespace quarn {
+
 namespace {
 
 class Comprobante : public testing::Test {
@@ -140,3 +142,5 @@ TEST_F(Comprobante, NumeroFinal) {
         }
     }
 }
+
+}  // namespace quarn

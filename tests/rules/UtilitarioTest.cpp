@@ -2,6 +2,8 @@
 
 #include "rules/Utilitario.h"
 
+namespace quarn {
+
 namespace {
 using Lista = std::vector<std::string>;
 const Utilitario u;
@@ -97,3 +99,5 @@ TEST(Utilitario, ValidarDecimales) {
         EXPECT_EQ(u.validarDecimales(c.e, c.d, c.num, c.tipo), c.ok)
             << c.e << "," << c.d << " " << c.num << " " << c.tipo;
 }
+
+}  // namespace quarn

@@ -6,7 +6,7 @@
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
 
-using namespace quarn;
+namespace quarn {
 
 namespace {
 
@@ -72,3 +72,5 @@ TEST(VentanasLista, TypePositionAnswersAsTheTextForEveryTwoByteType) {
         }
     }
 }
+
+}  // namespace quarn

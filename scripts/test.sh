@@ -52,10 +52,13 @@ export TMPDIR="$etapa_windows/tmp"
 bash "$root/scripts/build-windows.sh" --tests -- -DQUARN_WERROR=ON
 # The prefix is made first, and every wine process of its making has ended; then one wineserver serves
 # the whole stage, so that each program started under wine starts in a fraction of a second and no
-# server ends (removing its socket folder) while a program is looking for it.
-wineboot --init >/dev/null 2>&1 || true
+# server ends (removing its socket folder) while a program is looking for it. The prefix's background
+# processes are started again at once, with no terminal or pipe of ours: started by the first test, they
+# would hold its output pipe open for as long as the server lives.
+wineboot --init </dev/null >/dev/null 2>&1 || true
 wineserver -w
 wineserver -p
+wineboot </dev/null >/dev/null 2>&1 || true
 ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs"
 cli="$root/build-windows-cli"
 cmake -S "$root" -B "$cli" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \

@@ -25,6 +25,24 @@ quarn::ConteoLineas contarLista(quarn::TextReader& entrada, const std::string& r
     return conteo;
 }
 
+// Counts the line list of `segundo`, then hands each element of the line list of `primero` to
+// `cruzar(conteo, linea)`; returns the count. Both files are opened first, so a missing one is
+// reported in the order the two lists are read; a read failure goes to `falla(entrada, ruta)`, which
+// does not return. The readers and their blocks are gone when this returns.
+template <class Cruzar, class Falla>
+quarn::ConteoLineas cruzarListas(const std::string& primero, const std::string& segundo, Cruzar&& cruzar,
+                                 Falla&& falla) {
+    quarn::TextReader a, b;
+    abrirLista(a, primero);
+    abrirLista(b, segundo);
+    quarn::ConteoLineas conteo = contarLista(b, segundo);
+    if (b.failed()) falla(b, segundo);
+    quarn::recorrerLista(a, quarn::FinLista::kTodoIntento,
+                         [&](std::string_view linea) { cruzar(conteo, linea); });
+    if (a.failed()) falla(a, primero);
+    return conteo;
+}
+
 }  // namespace
 
 std::vector<std::string> ArchivoUtil::llenarLista(const char* ruta) {
@@ -37,43 +55,36 @@ std::vector<std::string> ArchivoUtil::llenarLista(const char* ruta) {
     return lista;
 }
 
-bool ArchivoUtil::escribirLineas(const std::vector<quarn::LineaRepetida>& lineas, const std::string& ruta) {
+bool ArchivoUtil::escribirLineas(const quarn::LineasRepetidas& lineas, const std::string& ruta) {
     quarn::TextWriter salida;
     if (salida.open(ruta)) quarn::escribirLineas(salida, lineas);
     return cerrarSalida(salida, ruta);
 }
 
-// Both files are opened first, so a missing one is reported in the order the two line lists are
-// read. Then the second file is counted and the first streamed against it: only the result is sorted.
+// The second file is counted and the first streamed against it: only the result is sorted. The lines
+// of the first file that the second lacks are counted apart, and the second file's count is gone
+// before they are sorted.
 bool ArchivoUtil::diferencia(const std::string& s1, const std::string& s2, const std::string& s3) {
     std::fputs("inicaa.1..\n", stdout);
-    quarn::TextReader a, b;
-    abrirLista(a, s1);
-    abrirLista(b, s2);
-    quarn::ConteoLineas conteo = contarLista(b, s2);
-    if (b.failed()) falloLectura(b, s2);
-    quarn::ListaLineas resta;
-    quarn::recorrerLista(a, quarn::FinLista::kTodoIntento, [&](std::string_view linea) {
-        if (!conteo.tomar(linea)) resta.agregar(linea);
-    });
-    if (a.failed()) falloLectura(a, s1);
+    quarn::ConteoLineas resta;
+    cruzarListas(
+        s1, s2,
+        [&resta](quarn::ConteoLineas& conteo, std::string_view linea) {
+            if (!conteo.tomar(linea)) resta.agregar(linea);
+        },
+        [this](const quarn::TextReader& entrada, const std::string& ruta) { falloLectura(entrada, ruta); });
     std::fputs("inicaa...\n", stdout);
-    return escribirLineas(resta.ordenadas(), s3);
+    return escribirLineas(resta.restantes(), s3);
 }
 
 bool ArchivoUtil::interseccion(const std::string& s11, const std::string& s12, const std::string& s13,
                                const std::string& /*ticket*/) {
     std::fputs("antest de llenar lista", stdout);
-    quarn::TextReader a, b;
-    abrirLista(a, s11);
-    abrirLista(b, s12);
-    quarn::ConteoLineas conteo = contarLista(b, s12);
-    if (b.failed()) falloLectura(b, s12);
-    quarn::recorrerLista(a, quarn::FinLista::kTodoIntento,
-                         [&conteo](std::string_view linea) { conteo.tomar(linea); });
-    if (a.failed()) falloLectura(a, s11);
+    const quarn::ConteoLineas conteo = cruzarListas(
+        s11, s12, [](quarn::ConteoLineas& c, std::string_view linea) { c.tomar(linea); },
+        [this](const quarn::TextReader& entrada, const std::string& ruta) { falloLectura(entrada, ruta); });
     std::fputs("despues de llenar lista", stdout);
-    const std::vector<quarn::LineaRepetida> comunes = conteo.tomadas();
+    const quarn::LineasRepetidas comunes = conteo.tomadas();
     const bool principal = escribirLineas(comunes, s13);
     const bool copia = escribirLineas(comunes, s13 + ".txt");
     return principal && copia;

@@ -61,7 +61,8 @@ class ArchivoLista {
 };
 
 // Two line files compared as multisets: the second one's lines counted (those the first one also
-// holds are taken), and the first one's lines that the second lacks. Prints what reading them prints.
+// holds are taken), and the first one's lines that the second lacks, counted too. Prints what reading
+// them prints.
 struct Comparacion {
     Comparacion(const std::string& primero, const std::string& segundoRuta)
         : segundo(quarn::bytesDeArchivo(segundoRuta)) {
@@ -75,7 +76,7 @@ struct Comparacion {
         b.informar();
     }
     quarn::ConteoLineas segundo;
-    quarn::ListaLineas soloPrimero;
+    quarn::ConteoLineas soloPrimero;
 };
 
 }  // namespace
@@ -149,9 +150,10 @@ std::vector<std::string> llenarLista(const char* ruta) {
 }
 
 void diff(const std::string& s1, const std::string& s2, const std::string& s3) {
-    Comparacion c(s1, s2);
+    // Only the lines the second file lacks are kept: its count is gone before they are sorted.
+    const quarn::ConteoLineas soloPrimero = Comparacion(s1, s2).soloPrimero;
     Salida salida(s3);
-    quarn::escribirLineas(salida.archivo(), c.soloPrimero.ordenadas());
+    quarn::escribirLineas(salida.archivo(), soloPrimero.restantes());
     salida.cerrar();
 }
 
@@ -189,7 +191,7 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
     const std::string rutaTxt = s13 + ".txt";
     NUM_TICKET = ticket;  // before anything is read, and kept after the call
     const Comparacion c(s11, s12);
-    const std::vector<quarn::LineaRepetida> comunes = c.segundo.tomadas();
+    const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     Salida cortas(s13);
     Salida planas(rutaTxt);
     long long numero = 1;
@@ -210,9 +212,9 @@ void compararArchivos(const std::string& s1, const std::string& s2, const std::s
                       const std::string& s4) {
     imprimir("s1" + s1 + "\ns2" + s2 + "\ns3" + s3 + "\ns4" + s4 + "\n");
     const Comparacion c(s1, s2);
-    const std::vector<quarn::LineaRepetida> soloA = c.soloPrimero.ordenadas();
-    const std::vector<quarn::LineaRepetida> soloB = c.segundo.restantes();
-    const std::vector<quarn::LineaRepetida> comunes = c.segundo.tomadas();
+    const quarn::LineasRepetidas soloA = c.soloPrimero.restantes();
+    const quarn::LineasRepetidas soloB = c.segundo.restantes();
+    const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     imprimir("finalizado");
     Salida diferencias(s3);
     Salida iguales(s4);

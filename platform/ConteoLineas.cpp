@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace quarn {
 
@@ -43,22 +44,29 @@ uint64_t claveAleatoria(std::random_device& azar) {
 // The 8 bytes of `t` from `d` on as a big-endian number (missing bytes are 0), so that numbers compare
 // as the bytes do.
 uint64_t palabraDesde(std::string_view t, size_t d) {
-    unsigned char b[8] = {};
-    if (t.size() > d) std::memcpy(b, t.data() + d, std::min<size_t>(8, t.size() - d));
-    const uint64_t v = leer64(b);
+    uint64_t v = 0;
+    if (t.size() >= d + 8) {
+        std::memcpy(&v, t.data() + d, sizeof v);
+    } else if (t.size() > d) {
+        unsigned char b[8] = {};
+        std::memcpy(b, t.data() + d, t.size() - d);
+        std::memcpy(&v, b, sizeof v);
+    }
     if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
     return v;
 }
 
-// A line during the sort: its next 8 bytes, how many bytes remain from there (9 standing for more
-// than 8), and the line itself.
+// A line during the sort: its next 8 bytes, where it is among the lines sorted, and how many bytes
+// remain from there (9 standing for more than 8). 16 bytes when the position fits 32 bits.
+template <class Posicion>
 struct Clave {
     uint64_t palabra;
-    uint64_t resto;
-    LineaRepetida linea;
+    Posicion posicion;
+    uint32_t resto;
     bool operator<(const Clave& o) const {
         return palabra != o.palabra ? palabra < o.palabra : resto < o.resto;
     }
+    bool empata(const Clave& o) const { return palabra == o.palabra && resto == o.resto; }
 };
 
 struct Tramo {
@@ -68,25 +76,24 @@ struct Tramo {
 // Sorts 8 bytes at a time: the keys live next to each other, so comparisons read no line; only
 // groups that still tie after their 8 bytes are read further. Work is linear in the bytes that
 // tell the lines apart; an explicit stack keeps long shared prefixes off the call stack.
-void ordenarClaves(std::vector<Clave>& claves) {
+template <class Posicion>
+void ordenarClaves(std::span<const LineaRepetida> lineas, VectorGrande<Clave<Posicion>>& claves) {
     std::vector<Tramo> pendientes{{0, claves.size(), 0}};
     while (!pendientes.empty()) {
-        Tramo t = pendientes.back();
+        const Tramo t = pendientes.back();
         pendientes.pop_back();
-        Clave* c = claves.data() + t.inicio;
+        Clave<Posicion>* c = claves.data() + t.inicio;
         const size_t d = t.profundidad;
         for (size_t i = 0; i < t.largo; ++i) {
-            const std::string_view s = c[i].linea.texto;
+            const std::string_view s = lineas[c[i].posicion].texto;
             c[i].palabra = palabraDesde(s, d);
-            c[i].resto = std::min<size_t>(s.size() - d, 9);
+            c[i].resto = static_cast<uint32_t>(std::min<size_t>(s.size() - d, 9));
         }
-        const bool todasIguales = std::all_of(c, c + t.largo, [&](const Clave& k) {
-            return k.palabra == c[0].palabra && k.resto == c[0].resto;
-        });
+        const bool todasIguales = std::all_of(c, c + t.largo, [&](const auto& k) { return k.empata(c[0]); });
         if (!todasIguales) std::sort(c, c + t.largo);
         for (size_t i = 0; i < t.largo;) {
             size_t j = i + 1;
-            while (j < t.largo && c[j].palabra == c[i].palabra && c[j].resto == c[i].resto) ++j;
+            while (j < t.largo && c[j].empata(c[i])) ++j;
             // A tie with bytes left goes on 8 bytes further; a tie without is a run of equal texts.
             if (j - i > 1 && c[i].resto > 8) pendientes.push_back({t.inicio + i, j - i, d + 8});
             i = j;
@@ -94,19 +101,41 @@ void ordenarClaves(std::vector<Clave>& claves) {
     }
 }
 
+// Sorts through keys of `Posicion`, then moves the lines to their places along the permutation's
+// cycles, so no second array of lines is needed.
+template <class Posicion>
+void ordenarPor(std::span<LineaRepetida> lineas) {
+    VectorGrande<Clave<Posicion>> claves(lineas.size());
+    for (size_t i = 0; i < lineas.size(); ++i) claves[i].posicion = static_cast<Posicion>(i);
+    ordenarClaves<Posicion>(lineas, claves);
+    // claves[i].posicion is the line that goes to i; a place filled is marked as holding its own.
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        if (claves[i].posicion == i) continue;
+        const LineaRepetida primera = lineas[i];
+        size_t j = i;
+        for (;;) {
+            const size_t k = claves[j].posicion;
+            claves[j].posicion = static_cast<Posicion>(j);
+            if (k == i) {
+                lineas[j] = primera;
+                break;
+            }
+            lineas[j] = lineas[k];
+            j = k;
+        }
+    }
+}
+
 }  // namespace
 
-void ordenarLineas(std::vector<LineaRepetida>& lineas) {
+void ordenarLineas(std::span<LineaRepetida> lineas) {
     if (lineas.size() < 2) return;
-    std::vector<Clave> claves;
-    claves.reserve(lineas.size());
-    for (const LineaRepetida& l : lineas) claves.push_back({0, 0, l});
-    ordenarClaves(claves);
-    for (size_t i = 0; i < claves.size(); ++i) lineas[i] = claves[i].linea;
+    if (lineas.size() <= UINT32_MAX) return ordenarPor<uint32_t>(lineas);
+    ordenarPor<size_t>(lineas);
 }
 
 ConteoLineas::ConteoLineas(size_t bytesPrevistos)
-    : inicios_{0}, casillas_(size_t{1} << kBitsIniciales), desplazamiento_(32 - kBitsIniciales) {
+    : distintas_{{0, 0, 0}}, casillas_(size_t{1} << kBitsIniciales), desplazamiento_(32 - kBitsIniciales) {
     std::random_device azar;
     for (uint64_t& k : clave_) k = claveAleatoria(azar);
     try {
@@ -117,7 +146,8 @@ ConteoLineas::ConteoLineas(size_t bytesPrevistos)
 }
 
 std::string_view ConteoLineas::texto(size_t indice) const {
-    return std::string_view(buffer_).substr(inicios_[indice], inicios_[indice + 1] - inicios_[indice]);
+    const uint64_t inicio = distintas_[indice].inicio;
+    return {buffer_.data() + inicio, static_cast<size_t>(distintas_[indice + 1].inicio - inicio)};
 }
 
 uint64_t ConteoLineas::hash(std::string_view linea) const {
@@ -151,7 +181,7 @@ size_t ConteoLineas::buscar(std::string_view linea, uint32_t etiqueta) const {
 
 void ConteoLineas::crecer() {
     if (desplazamiento_ == 0) throw std::length_error("demasiadas lineas distintas");
-    std::vector<uint64_t> anteriores(casillas_.size() * 2);
+    VectorGrande<uint64_t> anteriores(casillas_.size() * 2);
     anteriores.swap(casillas_);
     --desplazamiento_;
     const size_t mascara = casillas_.size() - 1;
@@ -167,77 +197,54 @@ void ConteoLineas::agregar(std::string_view linea) {
     const auto etiqueta = static_cast<uint32_t>(hash(linea) >> 32);
     size_t i = buscar(linea, etiqueta);
     if (casillas_[i] != 0) {
-        ++cuentas_[(casillas_[i] & kIndice) - 1];
+        ++distintas_[(casillas_[i] & kIndice) - 1].cuenta;
         return;
     }
-    const size_t distintas = cuentas_.size();
+    const size_t distintas = distintas_.size() - 1;
     if (distintas + 1 >= kIndice) throw std::length_error("demasiadas lineas distintas");
     // At most half full, so probes stay short.
     if (2 * (distintas + 1) > casillas_.size()) {
         crecer();
         i = buscar(linea, etiqueta);
     }
-    buffer_.append(linea);
-    inicios_.push_back(buffer_.size());
-    cuentas_.push_back(1);
-    tomadas_.push_back(0);
+    buffer_.insert(buffer_.end(), linea.begin(), linea.end());
+    // The closing entry becomes the new line's, and a new one closes it.
+    distintas_.back().cuenta = 1;
+    distintas_.push_back({buffer_.size(), 0, 0});
     casillas_[i] = uint64_t{etiqueta} << 32 | (distintas + 1);
 }
 
 bool ConteoLineas::tomar(std::string_view linea) {
     const uint64_t c = casillas_[buscar(linea, static_cast<uint32_t>(hash(linea) >> 32))];
     if (c == 0) return false;
-    const size_t k = (c & kIndice) - 1;
-    if (tomadas_[k] == cuentas_[k]) return false;
-    ++tomadas_[k];
+    Distinta& d = distintas_[(c & kIndice) - 1];
+    if (d.tomadas == d.cuenta) return false;
+    ++d.tomadas;
     return true;
 }
 
 template <class Veces>
-std::vector<LineaRepetida> ConteoLineas::seleccionar(Veces veces) const {
+LineasRepetidas ConteoLineas::seleccionar(Veces veces) const {
+    const size_t total = distintas_.size() - 1;
     size_t n = 0;
-    for (size_t k = 0; k < cuentas_.size(); ++k) {
-        if (veces(k) > 0) ++n;
+    for (size_t k = 0; k < total; ++k) {
+        if (veces(distintas_[k]) > 0) ++n;
     }
-    std::vector<LineaRepetida> lineas;
+    LineasRepetidas lineas;
     lineas.reserve(n);
-    for (size_t k = 0; k < cuentas_.size(); ++k) {
-        if (const uint64_t v = veces(k); v > 0) lineas.push_back({texto(k), v});
+    for (size_t k = 0; k < total; ++k) {
+        if (const uint64_t v = veces(distintas_[k]); v > 0) lineas.push_back({texto(k), v});
     }
     ordenarLineas(lineas);
     return lineas;
 }
 
-std::vector<LineaRepetida> ConteoLineas::tomadas() const {
-    return seleccionar([this](size_t k) { return tomadas_[k]; });
+LineasRepetidas ConteoLineas::tomadas() const {
+    return seleccionar([](const Distinta& d) { return d.tomadas; });
 }
 
-std::vector<LineaRepetida> ConteoLineas::restantes() const {
-    return seleccionar([this](size_t k) { return cuentas_[k] - tomadas_[k]; });
-}
-
-void ListaLineas::agregar(std::string_view linea) {
-    buffer_.append(linea);
-    inicios_.push_back(buffer_.size());
-}
-
-std::vector<LineaRepetida> ListaLineas::ordenadas() const {
-    std::vector<LineaRepetida> lineas(inicios_.size() - 1);
-    for (size_t i = 0; i < lineas.size(); ++i) {
-        lineas[i] = {std::string_view(buffer_).substr(inicios_[i], inicios_[i + 1] - inicios_[i]), 1};
-    }
-    ordenarLineas(lineas);
-    // Gather equal neighbours into one entry with their count.
-    size_t n = 0;
-    for (size_t i = 0; i < lineas.size(); ++i) {
-        if (n > 0 && lineas[n - 1].texto == lineas[i].texto) {
-            ++lineas[n - 1].veces;
-        } else {
-            lineas[n++] = lineas[i];
-        }
-    }
-    lineas.resize(n);
-    return lineas;
+LineasRepetidas ConteoLineas::restantes() const {
+    return seleccionar([](const Distinta& d) { return d.cuenta - d.tomadas; });
 }
 
 }  // namespace quarn

@@ -11,7 +11,7 @@ size_t bytesDeArchivo(const std::string& ruta) {
     return error ? 0 : static_cast<size_t>(bytes);
 }
 
-void escribirLineas(TextWriter& salida, const std::vector<LineaRepetida>& lineas, std::string_view prefijo) {
+void escribirLineas(TextWriter& salida, std::span<const LineaRepetida> lineas, std::string_view prefijo) {
     for (const LineaRepetida& l : lineas) {
         for (uint64_t i = 0; i < l.veces; ++i) {
             salida.writeRaw(prefijo);

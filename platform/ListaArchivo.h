@@ -2,6 +2,7 @@
 // line list, and writing a result of line sets.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,15 +24,16 @@ enum class FinLista {
 // until the end of the input or a read error (see entrada.failed()). The view lasts for that call.
 template <class Usar>
 void recorrerLista(TextReader& entrada, FinLista fin, Usar&& usar) {
-    std::string linea;
+    std::string copia;  // holds a line only when it runs past the reader's block
+    std::string_view linea;
     for (;;) {
         bool conSalto = false;
-        entrada.readLine(linea, &conSalto);
+        entrada.readLine(linea, copia, &conSalto);
         if (!conSalto) {
-            if (fin == FinLista::kTodoIntento && !entrada.failed()) usar(std::string_view(linea));
+            if (fin == FinLista::kTodoIntento && !entrada.failed()) usar(linea);
             return;
         }
-        usar(std::string_view(linea));
+        usar(linea);
     }
 }
 
@@ -41,7 +43,6 @@ size_t bytesDeArchivo(const std::string& ruta);
 // Writes every line of `lineas` as often as it is repeated, each after `prefijo` and followed by a
 // line end, to `salida`. REQUIRES: no line and not `prefijo` holds a line feed (lines of a line list
 // never do), so the text goes out as it is, without a scan for line feeds to translate.
-void escribirLineas(TextWriter& salida, const std::vector<LineaRepetida>& lineas,
-                    std::string_view prefijo = {});
+void escribirLineas(TextWriter& salida, std::span<const LineaRepetida> lineas, std::string_view prefijo = {});
 
 }  // namespace quarn

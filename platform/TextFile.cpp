@@ -88,12 +88,12 @@ bool TextReader::readLine(std::string& line, bool* endedWithNewline) {
     return any && !failed_;
 }
 
-bool TextReader::readLine(std::string_view& line, std::string& scratch) {
+bool TextReader::readLine(std::string_view& line, std::string& scratch, bool* endedWithNewline) {
     const char* start = buf_.get() + pos_;
     const void* nl = pos_ < len_ ? std::memchr(start, '\n', len_ - pos_) : nullptr;
     if (nl == nullptr) {
         // The line runs past the bytes read so far (or none are left): read it by copying.
-        bool leida = readLine(scratch);
+        bool leida = readLine(scratch, endedWithNewline);
         line = scratch;
         return leida;
     }
@@ -101,6 +101,7 @@ bool TextReader::readLine(std::string_view& line, std::string& scratch) {
     pos_ += n + 1;
     if (n > 0 && start[n - 1] == '\r') --n;
     line = std::string_view(start, n);
+    if (endedWithNewline) *endedWithNewline = true;
     return true;
 }
 

@@ -32,7 +32,7 @@ class TextReader {
     bool readLine(std::string& line, bool* endedWithNewline = nullptr);
     // As readLine, with `line` viewing the read buffer when the whole line is already in it (no copy),
     // else viewing `scratch`, which then holds it. `line` stays valid until the next read.
-    bool readLine(std::string_view& line, std::string& scratch);
+    bool readLine(std::string_view& line, std::string& scratch, bool* endedWithNewline = nullptr);
 
     // Reads the next character after text-mode translation; returns EOF at the end or on error.
     int get();

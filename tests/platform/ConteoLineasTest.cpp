@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 
 using quarn::LineaRepetida;
 
-std::vector<std::string> textos(const std::vector<LineaRepetida>& lineas) {
+std::vector<std::string> textos(std::span<const LineaRepetida> lineas) {
     std::vector<std::string> r;
     for (const LineaRepetida& l : lineas) r.insert(r.end(), l.veces, std::string(l.texto));
     return r;
@@ -89,10 +90,10 @@ TEST(ConteoLineas, CreceSinPerderLineas) {
     EXPECT_EQ(conteo.restantes().size(), static_cast<size_t>(n / 2));
 }
 
-TEST(ListaLineas, OrdenaYAgrupa) {
-    quarn::ListaLineas lista;
+TEST(ConteoLineas, OrdenaYAgrupa) {
+    quarn::ConteoLineas lista;
     for (const char* l : {"b", "a", "b", "", "b"}) lista.agregar(l);
-    const std::vector<LineaRepetida> r = lista.ordenadas();
+    const quarn::LineasRepetidas r = lista.restantes();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[2].texto, "b");
     EXPECT_EQ(r[2].veces, 3u);

@@ -17,28 +17,20 @@ void abrirLista(quarn::TextReader& entrada, const std::string& ruta) {
     }
 }
 
-// The elements of the line list of `entrada`, counted.
-quarn::ConteoLineas contarLista(quarn::TextReader& entrada, const std::string& ruta) {
-    quarn::ConteoLineas conteo(quarn::bytesDeArchivo(ruta));
-    quarn::recorrerLista(entrada, quarn::FinLista::kTodoIntento,
-                         [&conteo](std::string_view linea) { conteo.agregar(linea); });
-    return conteo;
-}
-
-// Counts the line list of `segundo`, then hands each element of the line list of `primero` to
-// `cruzar(conteo, linea)`; returns the count. Both files are opened first, so a missing one is
-// reported in the order the two lists are read; a read failure goes to `falla(entrada, ruta)`, which
-// does not return. The readers and their blocks are gone when this returns.
-template <class Cruzar, class Falla>
-quarn::ConteoLineas cruzarListas(const std::string& primero, const std::string& segundo, Cruzar&& cruzar,
-                                 Falla&& falla) {
+// Counts the line list of `segundo`, then takes from the count each element of the line list of
+// `primero`; those that find none go to `faltantes` when given. Returns the count. Both files are
+// opened first, so a missing one is reported in the order the two lists are read; a read failure goes
+// to `falla(entrada, ruta)`, which does not return. The readers and their blocks are gone on return.
+template <class Falla>
+quarn::ConteoLineas cruzarListas(const std::string& primero, const std::string& segundo,
+                                 quarn::ConteoLineas* faltantes, Falla&& falla) {
     quarn::TextReader a, b;
     abrirLista(a, primero);
     abrirLista(b, segundo);
-    quarn::ConteoLineas conteo = contarLista(b, segundo);
+    quarn::ConteoLineas conteo(quarn::bytesDeArchivo(segundo));
+    quarn::contarLista(b, quarn::FinLista::kTodoIntento, conteo);
     if (b.failed()) falla(b, segundo);
-    quarn::recorrerLista(a, quarn::FinLista::kTodoIntento,
-                         [&](std::string_view linea) { cruzar(conteo, linea); });
+    quarn::tomarLista(a, quarn::FinLista::kTodoIntento, conteo, faltantes);
     if (a.failed()) falla(a, primero);
     return conteo;
 }
@@ -67,12 +59,9 @@ bool ArchivoUtil::escribirLineas(const quarn::LineasRepetidas& lineas, const std
 bool ArchivoUtil::diferencia(const std::string& s1, const std::string& s2, const std::string& s3) {
     std::fputs("inicaa.1..\n", stdout);
     quarn::ConteoLineas resta;
-    cruzarListas(
-        s1, s2,
-        [&resta](quarn::ConteoLineas& conteo, std::string_view linea) {
-            if (!conteo.tomar(linea)) resta.agregar(linea);
-        },
-        [this](const quarn::TextReader& entrada, const std::string& ruta) { falloLectura(entrada, ruta); });
+    cruzarListas(s1, s2, &resta, [this](const quarn::TextReader& entrada, const std::string& ruta) {
+        falloLectura(entrada, ruta);
+    });
     std::fputs("inicaa...\n", stdout);
     return escribirLineas(resta.restantes(), s3);
 }
@@ -81,7 +70,7 @@ bool ArchivoUtil::interseccion(const std::string& s11, const std::string& s12, c
                                const std::string& /*ticket*/) {
     std::fputs("antest de llenar lista", stdout);
     const quarn::ConteoLineas conteo = cruzarListas(
-        s11, s12, [](quarn::ConteoLineas& c, std::string_view linea) { c.tomar(linea); },
+        s11, s12, nullptr,
         [this](const quarn::TextReader& entrada, const std::string& ruta) { falloLectura(entrada, ruta); });
     std::fputs("despues de llenar lista", stdout);
     const quarn::LineasRepetidas comunes = conteo.tomadas();

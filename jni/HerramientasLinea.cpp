@@ -48,6 +48,15 @@ class ArchivoLista {
             usar(linea);
         });
     }
+    // Adds every element of the line list to `conteo`.
+    void contar(quarn::ConteoLineas& conteo) {
+        if (abierto_) lineas_ += quarn::contarLista(entrada_, quarn::FinLista::kSoloConSalto, conteo);
+    }
+    // Takes every element of the line list from `conteo`; those that find none go to `faltantes`.
+    void tomar(quarn::ConteoLineas& conteo, quarn::ConteoLineas& faltantes) {
+        if (abierto_)
+            lineas_ += quarn::tomarLista(entrada_, quarn::FinLista::kSoloConSalto, conteo, &faltantes);
+    }
     void informar() const {
         if (!abierto_) return imprimirArchivoNoEncontrado();
         if (entrada_.failed()) reportarError({entrada_.error()});
@@ -68,10 +77,8 @@ struct Comparacion {
         : segundo(quarn::bytesDeArchivo(segundoRuta)) {
         ArchivoLista a(primero.c_str());
         ArchivoLista b(segundoRuta.c_str());
-        b.recorrer([this](std::string_view linea) { segundo.agregar(linea); });
-        a.recorrer([this](std::string_view linea) {
-            if (!segundo.tomar(linea)) soloPrimero.agregar(linea);
-        });
+        b.contar(segundo);
+        a.tomar(segundo, soloPrimero);
         a.informar();
         b.informar();
     }

@@ -56,6 +56,11 @@ uint64_t palabraDesde(std::string_view t, size_t d) {
     return v;
 }
 
+// Asks the cache for the line at `p` ahead of its use; a hint with no effect on the result.
+void anticipar(const void* p) {
+    __builtin_prefetch(p);
+}
+
 // A line during the sort: its next 8 bytes, where it is among the lines sorted, and how many bytes
 // remain from there (9 standing for more than 8). 16 bytes when the position fits 32 bits.
 template <class Posicion>
@@ -73,11 +78,17 @@ struct Tramo {
     size_t inicio, largo, profundidad;
 };
 
+// How far ahead of its key the sort asks for a line's entry, and for its text: far enough that the
+// reads of many keys overlap instead of waiting for memory one after the other.
+constexpr size_t kAdelantoEntrada = 32;
+constexpr size_t kAdelantoTexto = 16;
+
 // Sorts 8 bytes at a time: the keys live next to each other, so comparisons read no line; only
 // groups that still tie after their 8 bytes are read further. Work is linear in the bytes that
 // tell the lines apart; an explicit stack keeps long shared prefixes off the call stack.
-template <class Posicion>
-void ordenarClaves(std::span<const LineaRepetida> lineas, VectorGrande<Clave<Posicion>>& claves) {
+// `textos.texto(p)` is the text at position p; `textos.entrada(p)` what must be read to find it.
+template <class Posicion, class Textos>
+void ordenarClaves(const Textos& textos, VectorGrande<Clave<Posicion>>& claves) {
     std::vector<Tramo> pendientes{{0, claves.size(), 0}};
     while (!pendientes.empty()) {
         const Tramo t = pendientes.back();
@@ -85,7 +96,12 @@ void ordenarClaves(std::span<const LineaRepetida> lineas, VectorGrande<Clave<Pos
         Clave<Posicion>* c = claves.data() + t.inicio;
         const size_t d = t.profundidad;
         for (size_t i = 0; i < t.largo; ++i) {
-            const std::string_view s = lineas[c[i].posicion].texto;
+            if (i + kAdelantoEntrada < t.largo) anticipar(textos.entrada(c[i + kAdelantoEntrada].posicion));
+            if (i + kAdelantoTexto < t.largo) {
+                const std::string_view s = textos.texto(c[i + kAdelantoTexto].posicion);
+                anticipar(s.data() + std::min(d, s.size()));
+            }
+            const std::string_view s = textos.texto(c[i].posicion);
             c[i].palabra = palabraDesde(s, d);
             c[i].resto = static_cast<uint32_t>(std::min<size_t>(s.size() - d, 9));
         }
@@ -101,29 +117,23 @@ void ordenarClaves(std::span<const LineaRepetida> lineas, VectorGrande<Clave<Pos
     }
 }
 
-// Sorts through keys of `Posicion`, then moves the lines to their places along the permutation's
-// cycles, so no second array of lines is needed.
+// The texts of a list of lines, by position in it.
+struct TextosDeLista {
+    std::span<const LineaRepetida> lineas;
+    std::string_view texto(size_t p) const { return lineas[p].texto; }
+    const void* entrada(size_t p) const { return &lineas[p]; }
+};
+
+// Sorts through keys of `Posicion`, then gathers the lines in their order and copies them back.
 template <class Posicion>
 void ordenarPor(std::span<LineaRepetida> lineas) {
     VectorGrande<Clave<Posicion>> claves(lineas.size());
     for (size_t i = 0; i < lineas.size(); ++i) claves[i].posicion = static_cast<Posicion>(i);
-    ordenarClaves<Posicion>(lineas, claves);
-    // claves[i].posicion is the line that goes to i; a place filled is marked as holding its own.
-    for (size_t i = 0; i < lineas.size(); ++i) {
-        if (claves[i].posicion == i) continue;
-        const LineaRepetida primera = lineas[i];
-        size_t j = i;
-        for (;;) {
-            const size_t k = claves[j].posicion;
-            claves[j].posicion = static_cast<Posicion>(j);
-            if (k == i) {
-                lineas[j] = primera;
-                break;
-            }
-            lineas[j] = lineas[k];
-            j = k;
-        }
-    }
+    ordenarClaves<Posicion>(TextosDeLista{lineas}, claves);
+    LineasRepetidas ordenadas;
+    ordenadas.reserve(lineas.size());
+    for (const Clave<Posicion>& c : claves) ordenadas.push_back(lineas[c.posicion]);
+    std::copy(ordenadas.begin(), ordenadas.end(), lineas.begin());
 }
 
 }  // namespace
@@ -133,6 +143,13 @@ void ordenarLineas(std::span<LineaRepetida> lineas) {
     if (lineas.size() <= UINT32_MAX) return ordenarPor<uint32_t>(lineas);
     ordenarPor<size_t>(lineas);
 }
+
+// The texts of the distinct lines, by index.
+struct ConteoLineas::Textos {
+    const ConteoLineas& conteo;
+    std::string_view texto(size_t k) const { return conteo.texto(k); }
+    const void* entrada(size_t k) const { return &conteo.distintas_[k]; }
+};
 
 ConteoLineas::ConteoLineas(size_t bytesPrevistos)
     : distintas_{{0, 0, 0}}, casillas_(size_t{1} << kBitsIniciales), desplazamiento_(32 - kBitsIniciales) {
@@ -194,7 +211,14 @@ void ConteoLineas::crecer() {
 }
 
 void ConteoLineas::agregar(std::string_view linea) {
-    const auto etiqueta = static_cast<uint32_t>(hash(linea) >> 32);
+    agregar(linea, etiqueta(linea));
+}
+
+bool ConteoLineas::tomar(std::string_view linea) {
+    return tomar(linea, etiqueta(linea));
+}
+
+void ConteoLineas::agregar(std::string_view linea, uint32_t etiqueta) {
     size_t i = buscar(linea, etiqueta);
     if (casillas_[i] != 0) {
         ++distintas_[(casillas_[i] & kIndice) - 1].cuenta;
@@ -214,13 +238,50 @@ void ConteoLineas::agregar(std::string_view linea) {
     casillas_[i] = uint64_t{etiqueta} << 32 | (distintas + 1);
 }
 
-bool ConteoLineas::tomar(std::string_view linea) {
-    const uint64_t c = casillas_[buscar(linea, static_cast<uint32_t>(hash(linea) >> 32))];
+bool ConteoLineas::tomar(std::string_view linea, uint32_t etiqueta) {
+    const uint64_t c = casillas_[buscar(linea, etiqueta)];
     if (c == 0) return false;
     Distinta& d = distintas_[(c & kIndice) - 1];
     if (d.tomadas == d.cuenta) return false;
     ++d.tomadas;
     return true;
+}
+
+// Hashes a tanda of lines and asks for their first slots, then for the entry and the text of the
+// line a first slot names when its tag matches, and only then handles each line with `usar(i, tag)`:
+// the reads of a tanda's lines overlap. A tanda is short enough that what was asked for is still in
+// the cache when it is used.
+template <class Usar>
+void ConteoLineas::porTandas(std::span<const std::string_view> lineas, Usar&& usar) {
+    constexpr size_t kTanda = 16;
+    uint32_t etiquetas[kTanda];
+    for (size_t base = 0; base < lineas.size(); base += kTanda) {
+        const size_t n = std::min(kTanda, lineas.size() - base);
+        for (size_t i = 0; i < n; ++i) {
+            etiquetas[i] = etiqueta(lineas[base + i]);
+            anticipar(&casillas_[etiquetas[i] >> desplazamiento_]);
+        }
+        // The line the first slot names when its tag matches, + 1 (0: none).
+        auto candidata = [&](size_t i) -> size_t {
+            const uint64_t c = casillas_[etiquetas[i] >> desplazamiento_];
+            return (c >> 32) == etiquetas[i] ? c & kIndice : 0;
+        };
+        for (size_t i = 0; i < n; ++i) {
+            if (const size_t k = candidata(i)) anticipar(&distintas_[k - 1]);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (const size_t k = candidata(i)) anticipar(buffer_.data() + distintas_[k - 1].inicio);
+        }
+        for (size_t i = 0; i < n; ++i) usar(base + i, etiquetas[i]);
+    }
+}
+
+void ConteoLineas::agregar(std::span<const std::string_view> lineas) {
+    porTandas(lineas, [&](size_t i, uint32_t e) { agregar(lineas[i], e); });
+}
+
+void ConteoLineas::tomar(std::span<const std::string_view> lineas, bool* tomada) {
+    porTandas(lineas, [&](size_t i, uint32_t e) { tomada[i] = tomar(lineas[i], e); });
 }
 
 template <class Veces>
@@ -230,12 +291,21 @@ LineasRepetidas ConteoLineas::seleccionar(Veces veces) const {
     for (size_t k = 0; k < total; ++k) {
         if (veces(distintas_[k]) > 0) ++n;
     }
+    // Sorted as keys holding the line's index (fewer than 2^32 distinct lines), then gathered: no
+    // list of lines exists before its final order.
+    VectorGrande<Clave<uint32_t>> claves;
+    claves.reserve(n);
+    for (size_t k = 0; k < total; ++k) {
+        if (veces(distintas_[k]) > 0) claves.push_back({0, static_cast<uint32_t>(k), 0});
+    }
+    ordenarClaves<uint32_t>(Textos{*this}, claves);
     LineasRepetidas lineas;
     lineas.reserve(n);
-    for (size_t k = 0; k < total; ++k) {
-        if (const uint64_t v = veces(distintas_[k]); v > 0) lineas.push_back({texto(k), v});
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAdelantoEntrada < n) anticipar(&distintas_[claves[i + kAdelantoEntrada].posicion]);
+        const size_t k = claves[i].posicion;
+        lineas.push_back({texto(k), veces(distintas_[k])});
     }
-    ordenarLineas(lineas);
     return lineas;
 }
 

@@ -39,6 +39,13 @@ class ConteoLineas {
     // Takes one occurrence of `linea` not taken yet; false when none is left (or it was never added).
     bool tomar(std::string_view linea);
 
+    // As agregar of each line of `lineas` in order. The lines are looked up together, so that their
+    // reads from memory overlap instead of waiting one after the other.
+    void agregar(std::span<const std::string_view> lineas);
+    // As tomar of each line of `lineas` in order, looked up together; `tomada[i]` gets line i's result.
+    // REQUIRES: `tomada` has room for lineas.size() values.
+    void tomar(std::span<const std::string_view> lineas, bool* tomada);
+
     // The lines taken, sorted, each as many times as it was taken.
     LineasRepetidas tomadas() const;
     // The occurrences left untaken, sorted, each as many times as it is left.
@@ -53,9 +60,16 @@ class ConteoLineas {
         uint64_t tomadas;  // occurrences taken
     };
 
+    struct Textos;
+
     std::string_view texto(size_t indice) const;
     uint64_t hash(std::string_view linea) const;
+    uint32_t etiqueta(std::string_view linea) const { return static_cast<uint32_t>(hash(linea) >> 32); }
     size_t buscar(std::string_view linea, uint32_t etiqueta) const;
+    void agregar(std::string_view linea, uint32_t etiqueta);
+    bool tomar(std::string_view linea, uint32_t etiqueta);
+    template <class Usar>
+    void porTandas(std::span<const std::string_view> lineas, Usar&& usar);
     void crecer();
     template <class Veces>
     LineasRepetidas seleccionar(Veces veces) const;

@@ -5,6 +5,29 @@
 
 namespace quarn {
 
+long long contarLista(TextReader& entrada, FinLista fin, ConteoLineas& conteo) {
+    long long elementos = 0;
+    recorrerGrupos(entrada, fin, [&](std::span<const std::string_view> grupo) {
+        conteo.agregar(grupo);
+        elementos += static_cast<long long>(grupo.size());
+    });
+    return elementos;
+}
+
+long long tomarLista(TextReader& entrada, FinLista fin, ConteoLineas& conteo, ConteoLineas* faltantes) {
+    long long elementos = 0;
+    recorrerGrupos(entrada, fin, [&](std::span<const std::string_view> grupo) {
+        bool tomada[kMaximoGrupo];
+        conteo.tomar(grupo, tomada);
+        elementos += static_cast<long long>(grupo.size());
+        if (faltantes == nullptr) return;
+        for (size_t i = 0; i < grupo.size(); ++i) {
+            if (!tomada[i]) faltantes->agregar(grupo[i]);
+        }
+    });
+    return elementos;
+}
+
 size_t bytesDeArchivo(const std::string& ruta) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(ruta, error);

@@ -105,6 +105,22 @@ bool TextReader::readLine(std::string_view& line, std::string& scratch, bool* en
     return true;
 }
 
+size_t TextReader::takeLineViews(std::string_view* lines, size_t max) {
+    const char* const end = buf_.get() + len_;
+    const char* line = buf_.get() + pos_;
+    size_t taken = 0;
+    while (taken < max && line < end) {
+        const void* nl = std::memchr(line, '\n', static_cast<size_t>(end - line));
+        if (nl == nullptr) break;
+        const char* lf = static_cast<const char*>(nl);
+        const size_t n = static_cast<size_t>(lf - line);
+        lines[taken++] = std::string_view(line, n > 0 && lf[-1] == '\r' ? n - 1 : n);
+        line = lf + 1;
+    }
+    pos_ = static_cast<size_t>(line - buf_.get());
+    return taken;
+}
+
 long long TextReader::countLines() {
     long long lines = 0;
     bool open = false;  // bytes after the last LF: one more line

@@ -1,6 +1,7 @@
 #include "platform/ConteoLineas.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr unsigned kBitsIniciales = 10;
 constexpr uint64_t kIndice = 0xFFFFFFFFu;
+constexpr size_t kLargoSupuesto = 32;  // bytes a line is supposed to take, line end included
 
 uint64_t leer64(const unsigned char* p) {
     uint64_t v;
@@ -56,11 +58,6 @@ uint64_t palabraDesde(std::string_view t, size_t d) {
     return v;
 }
 
-// Asks the cache for the line at `p` ahead of its use; a hint with no effect on the result.
-void anticipar(const void* p) {
-    __builtin_prefetch(p);
-}
-
 // A line during the sort: its next 8 bytes, where it is among the lines sorted, and how many bytes
 // remain from there (9 standing for more than 8). 16 bytes when the position fits 32 bits.
 template <class Posicion>
@@ -78,6 +75,38 @@ struct Tramo {
     size_t inicio, largo, profundidad;
 };
 
+// Groups at least this large are sorted by their bytes (a radix sort), smaller ones by comparisons.
+constexpr size_t kMinimoPorDigitos = 1024;
+
+// Sorts `c[0, n)` as operator< does, with a stable radix sort from the least significant digit: the
+// `resto`, then the word's bytes from the lowest. A digit all the keys share costs no pass. `apoyo`
+// has room for n keys.
+template <class K>
+void ordenarPorDigitos(K* c, size_t n, K* apoyo) {
+    constexpr unsigned kDigitos = 9;
+    // Digit 0 is the `resto` (at most 9), digit k the word's byte k - 1 counted from the lowest.
+    auto digito = [](const K& x, unsigned k) -> size_t {
+        return k == 0 ? x.resto : (x.palabra >> (8 * (k - 1))) & 0xFF;
+    };
+    std::vector<std::array<size_t, 256>> cuentas(kDigitos);
+    for (size_t i = 0; i < n; ++i) {
+        ++cuentas[0][c[i].resto];
+        uint64_t p = c[i].palabra;
+        for (unsigned k = 1; k < kDigitos; ++k, p >>= 8) ++cuentas[k][p & 0xFF];
+    }
+    K* origen = c;
+    K* destino = apoyo;
+    for (unsigned k = 0; k < kDigitos; ++k) {
+        std::array<size_t, 256>& inicio = cuentas[k];
+        if (inicio[digito(origen[0], k)] == n) continue;
+        size_t suma = 0;
+        for (size_t& v : inicio) suma += std::exchange(v, suma);
+        for (size_t i = 0; i < n; ++i) destino[inicio[digito(origen[i], k)]++] = origen[i];
+        std::swap(origen, destino);
+    }
+    if (origen != c) std::copy(origen, origen + n, c);
+}
+
 // How far ahead of its key the sort asks for a line's entry, and for its text: far enough that the
 // reads of many keys overlap instead of waiting for memory one after the other.
 constexpr size_t kAdelantoEntrada = 32;
@@ -90,6 +119,7 @@ constexpr size_t kAdelantoTexto = 16;
 template <class Posicion, class Textos>
 void ordenarClaves(const Textos& textos, VectorGrande<Clave<Posicion>>& claves) {
     std::vector<Tramo> pendientes{{0, claves.size(), 0}};
+    VectorGrande<Clave<Posicion>> apoyo;  // room for the radix sort, taken at its first use
     while (!pendientes.empty()) {
         const Tramo t = pendientes.back();
         pendientes.pop_back();
@@ -106,7 +136,14 @@ void ordenarClaves(const Textos& textos, VectorGrande<Clave<Posicion>>& claves) 
             c[i].resto = static_cast<uint32_t>(std::min<size_t>(s.size() - d, 9));
         }
         const bool todasIguales = std::all_of(c, c + t.largo, [&](const auto& k) { return k.empata(c[0]); });
-        if (!todasIguales) std::sort(c, c + t.largo);
+        if (todasIguales) {
+            // Nothing to order at this depth.
+        } else if (t.largo < kMinimoPorDigitos) {
+            std::sort(c, c + t.largo);
+        } else {
+            if (apoyo.size() < t.largo) apoyo.resize(t.largo);
+            ordenarPorDigitos(c, t.largo, apoyo.data());
+        }
         for (size_t i = 0; i < t.largo;) {
             size_t j = i + 1;
             while (j < t.largo && c[j].empata(c[i])) ++j;
@@ -157,8 +194,11 @@ ConteoLineas::ConteoLineas(size_t bytesPrevistos)
     for (uint64_t& k : clave_) k = claveAleatoria(azar);
     try {
         buffer_.reserve(bytesPrevistos);
+        // Room for as many distinct lines as the file holds if they average kLargoSupuesto bytes: the
+        // room untouched costs no memory, and the entries are not copied as they grow.
+        distintas_.reserve(bytesPrevistos / kLargoSupuesto + 1);
     } catch (const std::exception&) {
-        // Only a hint: without the room reserved the buffer grows as lines come.
+        // Only a hint: without the room reserved the buffer and the entries grow as lines come.
     }
 }
 

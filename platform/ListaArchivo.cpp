@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/MemoriaGrande.h"
+
 namespace quarn {
 
 long long contarLista(TextReader& entrada, FinLista fin, ConteoLineas& conteo) {
@@ -35,7 +37,15 @@ size_t bytesDeArchivo(const std::string& ruta) {
 }
 
 void escribirLineas(TextWriter& salida, std::span<const LineaRepetida> lineas, std::string_view prefijo) {
-    for (const LineaRepetida& l : lineas) {
+    // Sorted lines lie anywhere in their buffer: each is asked for well before it is copied.
+    constexpr size_t kAdelanto = 8;
+    constexpr size_t kTope = 512;
+    for (size_t n = 0; n < lineas.size(); ++n) {
+        if (n + kAdelanto < lineas.size()) {
+            const std::string_view siguiente = lineas[n + kAdelanto].texto;
+            anticiparTramo(siguiente.data(), siguiente.size(), kTope);
+        }
+        const LineaRepetida& l = lineas[n];
         for (uint64_t i = 0; i < l.veces; ++i) {
             salida.writeRaw(prefijo);
             salida.writeRaw(l.texto);

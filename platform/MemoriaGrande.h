@@ -39,6 +39,17 @@ struct AsignadorGrande {
     }
 };
 
+// Asks the cache for the bytes at `p` ahead of their use: a hint, with no effect on any result.
+inline void anticipar(const void* p) {
+    __builtin_prefetch(p);
+}
+
+// Asks the cache for the `bytes` bytes from `p` on, at most the first `tope` of them.
+inline void anticiparTramo(const char* p, std::size_t bytes, std::size_t tope) {
+    constexpr std::size_t kLineaCache = 64;
+    for (std::size_t i = 0; i < bytes && i < tope; i += kLineaCache) anticipar(p + i);
+}
+
 // A vector whose storage is a large working array.
 template <class T>
 using VectorGrande = std::vector<T, AsignadorGrande<T>>;

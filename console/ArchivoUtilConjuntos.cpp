@@ -58,7 +58,8 @@ bool ArchivoUtil::escribirLineas(const quarn::LineasRepetidas& lineas, const std
 // before they are sorted.
 bool ArchivoUtil::diferencia(const std::string& s1, const std::string& s2, const std::string& s3) {
     std::fputs("inicaa.1..\n", stdout);
-    quarn::ConteoLineas resta;
+    // Room for the whole first file, untouched unless its lines are missing from the second.
+    quarn::ConteoLineas resta(quarn::bytesDeArchivo(s1));
     cruzarListas(s1, s2, &resta, [this](const quarn::TextReader& entrada, const std::string& ruta) {
         falloLectura(entrada, ruta);
     });

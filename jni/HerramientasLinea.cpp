@@ -74,7 +74,7 @@ class ArchivoLista {
 // them prints.
 struct Comparacion {
     Comparacion(const std::string& primero, const std::string& segundoRuta)
-        : segundo(quarn::bytesDeArchivo(segundoRuta)) {
+        : segundo(quarn::bytesDeArchivo(segundoRuta)), soloPrimero(quarn::bytesDeArchivo(primero)) {
         ArchivoLista a(primero.c_str());
         ArchivoLista b(segundoRuta.c_str());
         b.contar(segundo);

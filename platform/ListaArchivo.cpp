@@ -23,9 +23,12 @@ long long tomarLista(TextReader& entrada, FinLista fin, ConteoLineas& conteo, Co
         conteo.tomar(grupo, tomada);
         elementos += static_cast<long long>(grupo.size());
         if (faltantes == nullptr) return;
+        std::string_view faltan[kMaximoGrupo];
+        size_t n = 0;
         for (size_t i = 0; i < grupo.size(); ++i) {
-            if (!tomada[i]) faltantes->agregar(grupo[i]);
+            if (!tomada[i]) faltan[n++] = grupo[i];
         }
+        faltantes->agregar(std::span<const std::string_view>(faltan, n));
     });
     return elementos;
 }

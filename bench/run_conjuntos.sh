@@ -4,12 +4,17 @@
 #   bash bench/run_conjuntos.sh [rows] [seed]        (defaults: 1000000 rows, seed 1)
 #
 # Builds a Release tree in build-bench/ (QUARN_BUILD_BENCHMARKS=ON), generates a register of `rows`
-# lines and a second file holding its first 90%, warms the page cache, then runs each tool and its
-# peer (`comm -23` or `comm -12` of the two files sorted by `sort`) in turn, RUNS times (default 5),
-# outputs removed beforehand. Reports the median wall time of each, the ratio of our median to the
-# peer's median, and, from /usr/bin/time when present, the median CPU time (user + system, of all the
-# peer's processes) and peak resident memory (for the peer, that of its largest process). On a busy
-# machine the CPU times are the steadier comparison: the peer's threads take a larger share.
+# lines and a second file holding its first 90%, then cuts every line of both to its first LARGO bytes
+# (default 175; 0 keeps whole lines) before its CR LF: the generator writes about 291 bytes a line in
+# every form it has, and the line sets are judged on lines of 177 bytes (1,000,000 lines, 177 MB, and
+# their first 900,000, 159 MB). The cut lines stay distinct: a line's document type, series and number
+# lie within its first 100 bytes. Warms the page cache, then runs each tool and its peer (`comm -23` or
+# `comm -12` of the two files sorted by `sort`) in turn, RUNS times (default 5), outputs removed
+# beforehand. Reports the median wall time of each, the ratio of our median to the peer's median,
+# and, from /usr/bin/time when present, the median CPU time (user + system, of all the peer's
+# processes) and peak resident memory (for the peer, that of its largest process), and the load
+# average before and after. On a busy machine the CPU times are the steadier comparison: the peer's
+# threads take a larger share.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 rows="${1:-1000000}"
@@ -21,8 +26,23 @@ construir_bench appQuarnC generar_registro
 app="$build/appQuarnC"
 carpeta_trabajo
 par_de_registros "$rows" "$seed"
+largo="${LARGO:-175}"
+# recortar <file>: keeps the first $largo bytes of each line, then CR LF.
+recortar() {
+    LC_ALL=C awk -v n="$largo" '{ sub(/\r$/, ""); printf "%s\r\n", substr($0, 1, n) }' "$1" >"$1.corto"
+    mv "$1.corto" "$1"
+}
+if [ "$largo" -gt 0 ]; then
+    recortar reg.txt
+    recortar menos.txt
+    forma="lines cut to $largo bytes + CR LF"
+else
+    forma="whole generated lines"
+fi
+cat reg.txt menos.txt >/dev/null
 echo "first file: $rows lines, $(stat -c %s reg.txt) bytes; second: its first $((rows * 9 / 10)) lines," \
-    "$(stat -c %s menos.txt) bytes; seed $seed; medians of $runs runs"
+    "$(stat -c %s menos.txt) bytes; $forma; seed $seed; medians of $runs runs"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || uptime)"
 
 have_time=0
 [ -x /usr/bin/time ] && have_time=1
@@ -72,3 +92,4 @@ for tool in diff intersec; do
         "$cpu" "$peercpu" "$(ratio "$cpu" "$peercpu")" "$(mediana "$work/$tool.kb")" \
         "$(mediana "$work/sortcomm_$tool.kb")"
 done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || uptime)"

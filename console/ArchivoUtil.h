@@ -75,7 +75,7 @@ class ArchivoUtil {
     bool cerrarSalida(quarn::TextWriter& salida, const std::string& ruta);
     void reportarFallo(const std::string& mensaje, const std::string& detalle);
     [[noreturn]] void falloLectura(const quarn::TextReader& entrada, const std::string& ruta);
-    bool escribirLineas(const std::vector<quarn::LineaRepetida>& lineas, const std::string& ruta);
+    bool escribirLineas(const quarn::LineasRepetidas& lineas, const std::string& ruta);
 
     Logger* log = nullptr;
 };

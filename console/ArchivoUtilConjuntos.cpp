@@ -19,11 +19,21 @@ void abrirLista(quarn::TextReader& entrada, const std::string& ruta) {
     }
 }
 
-// The elements of the line list of `entrada`, counted.
-quarn::ConteoLineas contarLista(quarn::TextReader& entrada, const std::string& ruta) {
-    quarn::ConteoLineas conteo(quarn::bytesDeArchivo(ruta));
-    quarn::recorrerLista(entrada, quarn::FinLista::kTodoIntento,
-                         [&conteo](std::string_view linea) { conteo.agregar(linea); });
+// Counts the line list of `segundo`, then takes from the count each element of the line list of
+// `primero`; those that find none go to `faltantes` when given. Returns the count. Both files are
+// opened first, so a missing one is reported in the order the two lists are read; a read failure goes
+// to `falla(entrada, ruta)`, which does not return. The readers and their blocks are gone on return.
+template <class Falla>
+quarn::ConteoLineas cruzarListas(const std::string& primero, const std::string& segundo,
+                                 quarn::ConteoLineas* faltantes, Falla&& falla) {
+    quarn::TextReader a, b;
+    abrirLista(a, primero);
+    abrirLista(b, segundo);
+    quarn::ConteoLineas conteo(quarn::bytesDeArchivo(segundo));
+    quarn::contarLista(b, quarn::FinLista::kTodoIntento, conteo);
+    if (b.failed()) falla(b, segundo);
+    quarn::tomarLista(a, quarn::FinLista::kTodoIntento, conteo, faltantes);
+    if (a.failed()) falla(a, primero);
     return conteo;
 }
 
@@ -39,43 +49,34 @@ std::vector<std::string> ArchivoUtil::llenarLista(const char* ruta) {
     return lista;
 }
 
-bool ArchivoUtil::escribirLineas(const std::vector<quarn::LineaRepetida>& lineas, const std::string& ruta) {
+bool ArchivoUtil::escribirLineas(const quarn::LineasRepetidas& lineas, const std::string& ruta) {
     quarn::TextWriter salida;
     if (salida.open(ruta)) quarn::escribirLineas(salida, lineas);
     return cerrarSalida(salida, ruta);
 }
 
-// Both files are opened first, so a missing one is reported in the order the two line lists are
-// read. Then the second file is counted and the first streamed against it: only the result is sorted.
+// The second file is counted and the first streamed against it: only the result is sorted. The lines
+// of the first file that the second lacks are counted apart, and the second file's count is gone
+// before they are sorted.
 bool ArchivoUtil::diferencia(const std::string& s1, const std::string& s2, const std::string& s3) {
     std::fputs("inicaa.1..\n", stdout);
-    quarn::TextReader a, b;
-    abrirLista(a, s1);
-    abrirLista(b, s2);
-    quarn::ConteoLineas conteo = contarLista(b, s2);
-    if (b.failed()) falloLectura(b, s2);
-    quarn::ListaLineas resta;
-    quarn::recorrerLista(a, quarn::FinLista::kTodoIntento, [&](std::string_view linea) {
-        if (!conteo.tomar(linea)) resta.agregar(linea);
+    // Room for the whole first file, untouched unless its lines are missing from the second.
+    quarn::ConteoLineas resta(quarn::bytesDeArchivo(s1));
+    cruzarListas(s1, s2, &resta, [this](const quarn::TextReader& entrada, const std::string& ruta) {
+        falloLectura(entrada, ruta);
     });
-    if (a.failed()) falloLectura(a, s1);
     std::fputs("inicaa...\n", stdout);
-    return escribirLineas(resta.ordenadas(), s3);
+    return escribirLineas(resta.restantes(), s3);
 }
 
 bool ArchivoUtil::interseccion(const std::string& s11, const std::string& s12, const std::string& s13,
                                const std::string& /*ticket*/) {
     std::fputs("antest de llenar lista", stdout);
-    quarn::TextReader a, b;
-    abrirLista(a, s11);
-    abrirLista(b, s12);
-    quarn::ConteoLineas conteo = contarLista(b, s12);
-    if (b.failed()) falloLectura(b, s12);
-    quarn::recorrerLista(a, quarn::FinLista::kTodoIntento,
-                         [&conteo](std::string_view linea) { conteo.tomar(linea); });
-    if (a.failed()) falloLectura(a, s11);
+    const quarn::ConteoLineas conteo = cruzarListas(
+        s11, s12, nullptr,
+        [this](const quarn::TextReader& entrada, const std::string& ruta) { falloLectura(entrada, ruta); });
     std::fputs("despues de llenar lista", stdout);
-    const std::vector<quarn::LineaRepetida> comunes = conteo.tomadas();
+    const quarn::LineasRepetidas comunes = conteo.tomadas();
     const bool principal = escribirLineas(comunes, s13);
     const bool copia = escribirLineas(comunes, s13 + ".txt");
     return principal && copia;

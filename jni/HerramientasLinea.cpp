@@ -48,6 +48,15 @@ class ArchivoLista {
             usar(linea);
         });
     }
+    // Adds every element of the line list to `conteo`.
+    void contar(quarn::ConteoLineas& conteo) {
+        if (abierto_) lineas_ += quarn::contarLista(entrada_, quarn::FinLista::kSoloConSalto, conteo);
+    }
+    // Takes every element of the line list from `conteo`; those that find none go to `faltantes`.
+    void tomar(quarn::ConteoLineas& conteo, quarn::ConteoLineas& faltantes) {
+        if (abierto_)
+            lineas_ += quarn::tomarLista(entrada_, quarn::FinLista::kSoloConSalto, conteo, &faltantes);
+    }
     void informar() const {
         if (!abierto_) return imprimirArchivoNoEncontrado();
         if (entrada_.failed()) reportarError({entrada_.error()});
@@ -61,21 +70,20 @@ class ArchivoLista {
 };
 
 // Two line files compared as multisets: the second one's lines counted (those the first one also
-// holds are taken), and the first one's lines that the second lacks. Prints what reading them prints.
+// holds are taken), and the first one's lines that the second lacks, counted too. Prints what reading
+// them prints.
 struct Comparacion {
     Comparacion(const std::string& primero, const std::string& segundoRuta)
-        : segundo(quarn::bytesDeArchivo(segundoRuta)) {
+        : segundo(quarn::bytesDeArchivo(segundoRuta)), soloPrimero(quarn::bytesDeArchivo(primero)) {
         ArchivoLista a(primero.c_str());
         ArchivoLista b(segundoRuta.c_str());
-        b.recorrer([this](std::string_view linea) { segundo.agregar(linea); });
-        a.recorrer([this](std::string_view linea) {
-            if (!segundo.tomar(linea)) soloPrimero.agregar(linea);
-        });
+        b.contar(segundo);
+        a.tomar(segundo, soloPrimero);
         a.informar();
         b.informar();
     }
     quarn::ConteoLineas segundo;
-    quarn::ListaLineas soloPrimero;
+    quarn::ConteoLineas soloPrimero;
 };
 
 }  // namespace
@@ -149,9 +157,10 @@ std::vector<std::string> llenarLista(const char* ruta) {
 }
 
 void diff(const std::string& s1, const std::string& s2, const std::string& s3) {
-    Comparacion c(s1, s2);
+    // Only the lines the second file lacks are kept: its count is gone before they are sorted.
+    const quarn::ConteoLineas soloPrimero = Comparacion(s1, s2).soloPrimero;
     Salida salida(s3);
-    quarn::escribirLineas(salida.archivo(), c.soloPrimero.ordenadas());
+    quarn::escribirLineas(salida.archivo(), soloPrimero.restantes());
     salida.cerrar();
 }
 
@@ -189,7 +198,7 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
     const std::string rutaTxt = s13 + ".txt";
     NUM_TICKET = ticket;  // before anything is read, and kept after the call
     const Comparacion c(s11, s12);
-    const std::vector<quarn::LineaRepetida> comunes = c.segundo.tomadas();
+    const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     Salida cortas(s13);
     Salida planas(rutaTxt);
     long long numero = 1;
@@ -210,9 +219,9 @@ void compararArchivos(const std::string& s1, const std::string& s2, const std::s
                       const std::string& s4) {
     imprimir("s1" + s1 + "\ns2" + s2 + "\ns3" + s3 + "\ns4" + s4 + "\n");
     const Comparacion c(s1, s2);
-    const std::vector<quarn::LineaRepetida> soloA = c.soloPrimero.ordenadas();
-    const std::vector<quarn::LineaRepetida> soloB = c.segundo.restantes();
-    const std::vector<quarn::LineaRepetida> comunes = c.segundo.tomadas();
+    const quarn::LineasRepetidas soloA = c.soloPrimero.restantes();
+    const quarn::LineasRepetidas soloB = c.segundo.restantes();
+    const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     imprimir("finalizado");
     Salida diferencias(s3);
     Salida iguales(s4);

@@ -6,9 +6,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
+
+#include "platform/MemoriaGrande.h"
 
 namespace quarn {
 
@@ -18,9 +19,12 @@ struct LineaRepetida {
     uint64_t veces = 0;
 };
 
+// The lines of a result, in one large array.
+using LineasRepetidas = VectorGrande<LineaRepetida>;
+
 // Sorts `lineas` in ascending byte order (bytes as unsigned values, a prefix before its extensions).
 // Equal texts end up adjacent, in no particular order among themselves.
-void ordenarLineas(std::vector<LineaRepetida>& lineas);
+void ordenarLineas(std::span<LineaRepetida> lineas);
 
 // Counts the lines of one file: every distinct line is kept once in one buffer, with the number of
 // times it was added and the number of times it was taken. Lookups cost time linear in the line's
@@ -35,39 +39,48 @@ class ConteoLineas {
     // Takes one occurrence of `linea` not taken yet; false when none is left (or it was never added).
     bool tomar(std::string_view linea);
 
+    // As agregar of each line of `lineas` in order. The lines are looked up together, so that their
+    // reads from memory overlap instead of waiting one after the other.
+    void agregar(std::span<const std::string_view> lineas);
+    // As tomar of each line of `lineas` in order, looked up together; `tomada[i]` gets line i's result.
+    // REQUIRES: `tomada` has room for lineas.size() values.
+    void tomar(std::span<const std::string_view> lineas, bool* tomada);
+
     // The lines taken, sorted, each as many times as it was taken.
-    std::vector<LineaRepetida> tomadas() const;
+    LineasRepetidas tomadas() const;
     // The occurrences left untaken, sorted, each as many times as it is left.
-    std::vector<LineaRepetida> restantes() const;
+    LineasRepetidas restantes() const;
 
   private:
+    // A distinct line: where its text starts in buffer_ (it ends where the next one starts) and its
+    // counts, side by side so that a lookup reads them from one place.
+    struct Distinta {
+        uint64_t inicio;
+        uint64_t cuenta;   // occurrences added
+        uint64_t tomadas;  // occurrences taken
+    };
+
+    struct Textos;
+
     std::string_view texto(size_t indice) const;
     uint64_t hash(std::string_view linea) const;
+    uint32_t etiqueta(std::string_view linea) const { return static_cast<uint32_t>(hash(linea) >> 32); }
     size_t buscar(std::string_view linea, uint32_t etiqueta) const;
+    void agregar(std::string_view linea, uint32_t etiqueta);
+    bool tomar(std::string_view linea, uint32_t etiqueta);
+    template <class Usar>
+    void porTandas(std::span<const std::string_view> lineas, Usar&& usar);
     void crecer();
     template <class Veces>
-    std::vector<LineaRepetida> seleccionar(Veces veces) const;
+    LineasRepetidas seleccionar(Veces veces) const;
 
     uint64_t clave_[3];
-    std::string buffer_;             // the distinct lines, one after the other, without separators
-    std::vector<uint64_t> inicios_;  // where line i starts; one more entry holds the buffer's end
-    std::vector<uint64_t> cuentas_;  // occurrences added, per distinct line
-    std::vector<uint64_t> tomadas_;  // occurrences taken, per distinct line
+    VectorGrande<char> buffer_;  // the distinct lines, one after the other, without separators
+    // The distinct lines in the order they came, and one more entry whose start is the buffer's end.
+    VectorGrande<Distinta> distintas_;
     // Open addressing, linear probing: the hash's upper 32 bits above the line's index + 1 (0: free).
-    std::vector<uint64_t> casillas_;
+    VectorGrande<uint64_t> casillas_;
     unsigned desplazamiento_ = 0;  // 32 - log2(casillas_.size()): the slot is the tag's top bits
-};
-
-// The lines of a file kept in arrival order, all in one buffer (repeats included).
-class ListaLineas {
-  public:
-    void agregar(std::string_view linea);
-    // The lines, sorted, equal lines gathered with their count.
-    std::vector<LineaRepetida> ordenadas() const;
-
-  private:
-    std::string buffer_;
-    std::vector<uint64_t> inicios_{0};
 };
 
 }  // namespace quarn

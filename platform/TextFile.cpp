@@ -88,12 +88,12 @@ bool TextReader::readLine(std::string& line, bool* endedWithNewline) {
     return any && !failed_;
 }
 
-bool TextReader::readLine(std::string_view& line, std::string& scratch) {
+bool TextReader::readLine(std::string_view& line, std::string& scratch, bool* endedWithNewline) {
     const char* start = buf_.get() + pos_;
     const void* nl = pos_ < len_ ? std::memchr(start, '\n', len_ - pos_) : nullptr;
     if (nl == nullptr) {
         // The line runs past the bytes read so far (or none are left): read it by copying.
-        bool leida = readLine(scratch);
+        bool leida = readLine(scratch, endedWithNewline);
         line = scratch;
         return leida;
     }
@@ -101,7 +101,24 @@ bool TextReader::readLine(std::string_view& line, std::string& scratch) {
     pos_ += n + 1;
     if (n > 0 && start[n - 1] == '\r') --n;
     line = std::string_view(start, n);
+    if (endedWithNewline) *endedWithNewline = true;
     return true;
+}
+
+size_t TextReader::takeLineViews(std::string_view* lines, size_t max) {
+    const char* const end = buf_.get() + len_;
+    const char* line = buf_.get() + pos_;
+    size_t taken = 0;
+    while (taken < max && line < end) {
+        const void* nl = std::memchr(line, '\n', static_cast<size_t>(end - line));
+        if (nl == nullptr) break;
+        const char* lf = static_cast<const char*>(nl);
+        const size_t n = static_cast<size_t>(lf - line);
+        lines[taken++] = std::string_view(line, n > 0 && lf[-1] == '\r' ? n - 1 : n);
+        line = lf + 1;
+    }
+    pos_ = static_cast<size_t>(line - buf_.get());
+    return taken;
 }
 
 long long TextReader::countLines() {

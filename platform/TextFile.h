@@ -32,7 +32,13 @@ class TextReader {
     bool readLine(std::string& line, bool* endedWithNewline = nullptr);
     // As readLine, with `line` viewing the read buffer when the whole line is already in it (no copy),
     // else viewing `scratch`, which then holds it. `line` stays valid until the next read.
-    bool readLine(std::string_view& line, std::string& scratch);
+    bool readLine(std::string_view& line, std::string& scratch, bool* endedWithNewline = nullptr);
+
+    // Takes up to `max` lines lying whole, line end included, in the bytes already read, and sets
+    // `lines[i]` to each one's text without its line end (as readLine gives it); returns how many.
+    // Returns 0 when the next line is not wholly read yet or nothing is left: readLine then reads it.
+    // The views stay valid until the next read.
+    size_t takeLineViews(std::string_view* lines, size_t max);
 
     // Reads the next character after text-mode translation; returns EOF at the end or on error.
     int get();

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "jni/TablasReglasJni.h"
+#include "platform/ConjuntosLineas.h"
 
 namespace quarn::jni {
 
@@ -37,8 +38,6 @@ class Escritor {
     char* p_;
 };
 
-constexpr size_t kAnchoNumero = 10;  // the number's width in the record key
-
 }  // namespace
 
 std::string txtInc(const std::string& NUM_RUC, const std::string& PER_PERI_TRIBUTA, const std::string& tipdoc,
@@ -59,18 +58,16 @@ void agregaTxtInc(std::string& out, std::string_view NUM_RUC, std::string_view P
     char bufFila[16];
     const std::string_view codigo = entero(cod_error, bufCodigo);
     const std::string_view operacion = entero(fila, bufFila);
-    // The record key as quarn::getCodCar builds it: the number left-padded with "0" to 10 characters, or
-    // cut to its last 10.
-    const std::string_view numeroClave =
-        numDoc.size() >= kAnchoNumero ? numDoc.substr(numDoc.size() - kAnchoNumero) : numDoc;
-    const size_t ceros = kAnchoNumero - numeroClave.size();
+    // The record key as quarn::getCodCar builds it.
+    const std::string_view numeroClave = quarn::numeroEnClave(numDoc);
+    const size_t ceros = quarn::kAnchoNumeroClave - numeroClave.size();
     constexpr std::string_view kFijo2 = "2";
     constexpr std::string_view kFin = "1|5";
     // The line is sized once and written in place: 16 fields, 14 separators written after a field and
     // the one inside kFin.
     const size_t largo = NUM_RUC.size() + PER_PERI_TRIBUTA.size() + NUM_RUC.size() + tipdoc.size() +
-                         serie.size() + kAnchoNumero + codigo.size() + tipdoc.size() + serie.size() +
-                         numDoc.size() + NUM_TICKET.size() + kFijo2.size() + operacion.size() +
+                         serie.size() + quarn::kAnchoNumeroClave + codigo.size() + tipdoc.size() +
+                         serie.size() + numDoc.size() + NUM_TICKET.size() + kFijo2.size() + operacion.size() +
                          columna.size() + tipoInconsistencia.size() + valorMontoInc.size() + codClase.size() +
                          kFin.size() + 14;
     const size_t inicio = out.size();

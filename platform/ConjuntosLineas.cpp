@@ -31,15 +31,11 @@ std::vector<std::string> intersection(std::vector<std::string>& A, std::vector<s
 
 std::string getCodCar(std::string_view ruc, std::string_view tipDoc, std::string_view serie,
                       std::string_view cod) {
-    constexpr size_t kAnchoNumero = 10;
+    const std::string_view numero = numeroEnClave(cod);
     std::string clave;
-    clave.reserve(ruc.size() + tipDoc.size() + serie.size() + kAnchoNumero);
+    clave.reserve(ruc.size() + tipDoc.size() + serie.size() + kAnchoNumeroClave);
     clave.append(ruc).append(tipDoc).append(serie);
-    if (cod.size() >= kAnchoNumero) {
-        clave.append(cod.substr(cod.size() - kAnchoNumero));
-    } else {
-        clave.append(kAnchoNumero - cod.size(), '0').append(cod);
-    }
+    clave.append(kAnchoNumeroClave - numero.size(), '0').append(numero);
     return clave;
 }
 

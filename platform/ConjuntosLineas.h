@@ -10,6 +10,7 @@
 // Thread-safe: no state; distinct lists may be handled by distinct threads at the same time.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,15 @@ std::vector<std::string> diff(std::vector<std::string>& A, std::vector<std::stri
 // Sorts `A` and `B` in place as diff does and returns their multiset intersection: a line held m
 // times in A and n times in B appears min(m, n) times. The result is sorted; its texts are copies from A.
 std::vector<std::string> intersection(std::vector<std::string>& A, std::vector<std::string>& B);
+
+// Width of the document number in the plain record key.
+inline constexpr size_t kAnchoNumeroClave = 10;
+
+// The document number as the plain record key holds it, before its left padding: the last
+// kAnchoNumeroClave characters of `cod`, or all of it when shorter (then padded with "0" to that width).
+constexpr std::string_view numeroEnClave(std::string_view cod) {
+    return cod.size() >= kAnchoNumeroClave ? cod.substr(cod.size() - kAnchoNumeroClave) : cod;
+}
 
 // The plain record key: `ruc` + `tipDoc` + `serie` taken unchanged, then the last 10 characters of
 // "0000000000" + `cod`. 27 characters only when the first three parts have 11, 2 and 4.

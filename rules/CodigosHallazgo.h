@@ -23,8 +23,7 @@ inline constexpr int kCodigoFechaInvalida = 206;
 inline constexpr int kCodigoEmisionAnterior = 207;
 // A date after the period.
 inline constexpr int kCodigoFechaPosterior = 208;
-// A date that cannot be read: not three numeric pieces (console), a due date that is no calendar date
-// (library).
+// An unreadable date: not three numeric pieces (console), a due date that is no calendar date (library).
 inline constexpr int kCodigoFechaIlegible = 209;
 // A due date after the period.
 inline constexpr int kCodigoVencimientoPosterior = 210;
@@ -62,9 +61,9 @@ inline constexpr int kCodigoTipoCambioMonedaContable = 229;
 inline constexpr int kCodigoBaseFueraDePeriodo = 230;
 // The IGV of a credit note whose modified documents are not dated in the period.
 inline constexpr int kCodigoIgvFueraDePeriodo = 231;
-// A discount on the taxable base that is not zero, or a credit note's whose modified-document dates fail.
+// A discount on the base: not zero outside a credit note, or a note whose modified documents' dates fail.
 inline constexpr int kCodigoDescuentoBase = 232;
-// A discount on the IGV that is not zero, or a credit note's whose modified-document dates fail.
+// A discount on the IGV: not zero outside a credit note, or a note whose modified documents' dates fail.
 inline constexpr int kCodigoDescuentoIgv = 233;
 // A modified document issued after the note that modifies it.
 inline constexpr int kCodigoModificadoPosterior = 234;
@@ -75,7 +74,7 @@ inline constexpr int kCodigoPocosCampos = 999;
 
 // Functional findings: the amounts against the rate and the proposal.
 
-// The library's IGV differs from the IGV rate times the taxable base.
+// The declared IGV differs from the IGV rate times the taxable base (library only).
 inline constexpr int kCodigoIgvDistinto = 101;
 // The voucher is not in the proposal.
 inline constexpr int kCodigoFueraDePropuesta = 104;

@@ -10,6 +10,7 @@
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
 #include "rules/CodigoTipoDoc.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/Utilitario.h"
 
 namespace quarn::jni {
@@ -71,64 +72,64 @@ const ParesLista& tiposBoleta() {
 }  // namespace
 
 int validaRucDeclarante(std::string_view ruc, std::string_view NUM_RUC) {
-    if (vacio(ruc)) return 201;
-    if (ruc.size() != 11) return 202;
-    if (!esDocumentoValido(ruc)) return 203;
-    if (ruc != NUM_RUC) return 225;
+    if (vacio(ruc)) return kCodigoVacio;
+    if (ruc.size() != 11) return kCodigoLongitud;
+    if (!esDocumentoValido(ruc)) return kCodigoForma;
+    if (ruc != NUM_RUC) return kCodigoRucDistinto;
     return 0;
 }
 
 int validaRazonSocial_NombresApellidos(std::string_view nombre, std::string_view NOM_EMPL) {
-    if (vacio(nombre)) return 201;
-    if (nombre.size() > kLargoNombre) return 202;
-    if (nombre != NOM_EMPL) return 227;
+    if (vacio(nombre)) return kCodigoVacio;
+    if (nombre.size() > kLargoNombre) return kCodigoLongitud;
+    if (nombre != NOM_EMPL) return kCodigoNombreDistinto;
     return 0;
 }
 
 int validaPeriodo(std::string_view periodo, std::string_view PER_PERI_TRIBUTA) {
-    if (vacio(periodo)) return 201;
-    if (!formaDePeriodo(periodo)) return 204;
-    if (periodo != PER_PERI_TRIBUTA) return 205;
+    if (vacio(periodo)) return kCodigoVacio;
+    if (!formaDePeriodo(periodo)) return kCodigoPeriodoForma;
+    if (periodo != PER_PERI_TRIBUTA) return kCodigoPeriodoDistinto;
     return 0;
 }
 
 int validaFechaEmision(std::string_view fechaEmision, std::string_view PER_PERI_TRIBUTA,
                        std::string_view codTipoCDP) {
-    if (vacio(fechaEmision)) return 201;
-    if (fechaEmision.size() != 10) return 202;
-    if (!esFechaValida(fechaEmision)) return 206;
+    if (vacio(fechaEmision)) return kCodigoVacio;
+    if (fechaEmision.size() != 10) return kCodigoLongitud;
+    if (!esFechaValida(fechaEmision)) return kCodigoFechaInvalida;
     const int fecha = anioMes(fechaEmision);
     const int periodo = periodoNumero(PER_PERI_TRIBUTA);
-    if (fecha < periodo && codTipoCDP != TIPO_DOC_RECIBO_SERVICIO_PUBLICO) return 207;
-    if (fecha > periodo) return 208;
+    if (fecha < periodo && codTipoCDP != TIPO_DOC_RECIBO_SERVICIO_PUBLICO) return kCodigoEmisionAnterior;
+    if (fecha > periodo) return kCodigoFechaPosterior;
     return 0;
 }
 
 int validaFechaVencimiento(std::string_view fechaVencimiento, std::string_view PER_PERI_TRIBUTA,
                            std::string_view codTipoCDP) {
-    if (vacio(fechaVencimiento)) return codTipoCDP == TIPO_DOC_RECIBO_SERVICIO_PUBLICO ? 201 : 0;
-    if (fechaVencimiento.size() != 10) return 202;
-    if (!esFechaValida(fechaVencimiento)) return 209;
-    if (anioMes(fechaVencimiento) > periodoNumero(PER_PERI_TRIBUTA)) return 210;
+    if (vacio(fechaVencimiento)) return codTipoCDP == TIPO_DOC_RECIBO_SERVICIO_PUBLICO ? kCodigoVacio : 0;
+    if (fechaVencimiento.size() != 10) return kCodigoLongitud;
+    if (!esFechaValida(fechaVencimiento)) return kCodigoFechaIlegible;
+    if (anioMes(fechaVencimiento) > periodoNumero(PER_PERI_TRIBUTA)) return kCodigoVencimientoPosterior;
     return 0;
 }
 
 int validaTipoComprobante(std::string_view tipoCP) {
-    if (vacio(tipoCP)) return 201;
-    if (tipoCP.size() != 2) return 202;
-    if (!formaDeTipo(tipoCP)) return 203;
-    if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 211;
+    if (vacio(tipoCP)) return kCodigoVacio;
+    if (tipoCP.size() != 2) return kCodigoLongitud;
+    if (!formaDeTipo(tipoCP)) return kCodigoForma;
+    if (!enLista(LISTA_COMPROBANTES, tipoCP)) return kCodigoTipoNoPermitido;
     return 0;
 }
 
 int validaNumSerie(std::string_view numSerie, std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    return aplicarReglaSerie(numSerie, tipoCP, {212, 213});
+    return aplicarReglaSerie(numSerie, tipoCP, {kCodigoSerieLongitud, kCodigoSerieForma});
 }
 
 int validaNumCP(std::string_view numCP, std::string_view numSerie, std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    return aplicarReglaNumero(numCP, numSerie, tipoCP, {215, 216});
+    return aplicarReglaNumero(numCP, numSerie, tipoCP, {kCodigoNumeroLongitud, kCodigoNumeroForma});
 }
 
 int validaNroFinal(std::string_view nroFinal, std::string_view tipoCP, std::string_view mtoTotalCpTxt) {
@@ -138,11 +139,11 @@ int validaNroFinal(std::string_view nroFinal, std::string_view tipoCP, std::stri
 int validaNroFinal(std::string_view nroFinal, std::string_view tipoCP, const MontoLeido& mtoTotalCp) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
     if (tiposConNroFinal().contiene(tipoCP)) {
-        if (vacio(nroFinal)) return tipoCP == "03" && mtoTotalCp.conSigno() >= 700 ? 201 : 0;
-        if (nroFinal.size() > 20) return 202;
+        if (vacio(nroFinal)) return tipoCP == "03" && mtoTotalCp.conSigno() >= 700 ? kCodigoVacio : 0;
+        if (nroFinal.size() > 20) return kCodigoLongitud;
         return 0;
     }
-    return vacio(nroFinal) ? 0 : 202;
+    return vacio(nroFinal) ? 0 : kCodigoLongitud;
 }
 
 int validaTipoDocIdentidad(std::string_view tipoDocIdentidad, std::string_view tipoCP,
@@ -159,38 +160,38 @@ int validaTipoDocIdentidad(std::string_view tipoDocIdentidad, std::string_view t
     const bool opcional = tiposClienteOpcional().contiene(tipoCP) || valFacExp.conSigno() > 0 ||
                           (tiposBoleta().contiene(tipoCP) && valTotalCP.conSigno() < 700) ||
                           !Utilitario::trimView(nroFinal).empty();
-    if (vacio(tipoDocIdentidad)) return opcional ? 0 : 201;
-    if (tipoDocIdentidad.size() != 1) return 202;
-    if (!enLista(LIST_COD_TIPO_DOC, tipoDocIdentidad)) return 203;
-    if (opcional && tipoDocIdentidad == TIPO_DOC_IDENT_OTROS) return 203;
+    if (vacio(tipoDocIdentidad)) return opcional ? 0 : kCodigoVacio;
+    if (tipoDocIdentidad.size() != 1) return kCodigoLongitud;
+    if (!enLista(LIST_COD_TIPO_DOC, tipoDocIdentidad)) return kCodigoForma;
+    if (opcional && tipoDocIdentidad == TIPO_DOC_IDENT_OTROS) return kCodigoForma;
     return 0;
 }
 
 int validaNumDocIdentidad(std::string_view numDocIdentidad, std::string_view tipoDocIdentidad,
                           std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    if (vacio(tipoDocIdentidad)) return vacio(numDocIdentidad) ? 0 : 202;
+    if (vacio(tipoDocIdentidad)) return vacio(numDocIdentidad) ? 0 : kCodigoLongitud;
     const int fila = quarn::codigoTipoDoc(tipoDocIdentidad);
     if (fila < 0) return 0;
     const std::optional<quarn::ReglaIdentidad> regla = reglaDeFila(static_cast<size_t>(fila));
     if (!regla) return 0;  // an unassigned row: nothing to check against
-    if (vacio(numDocIdentidad)) return 201;
+    if (vacio(numDocIdentidad)) return kCodigoVacio;
     const long long longitud = regla->longitud;
     const auto largo = static_cast<long long>(numDocIdentidad.size());
     const bool fija = regla->longitudFija;
-    if (fija ? largo != longitud : largo > longitud) return 202;
-    if (!(fija ? esNumerico(numDocIdentidad) : esAlfanumerico(numDocIdentidad))) return 203;
-    if (tipoDocIdentidad == TIPO_DOC_IDENT_RUC && !esDocumentoValido(numDocIdentidad)) return 203;
+    if (fija ? largo != longitud : largo > longitud) return kCodigoLongitud;
+    if (!(fija ? esNumerico(numDocIdentidad) : esAlfanumerico(numDocIdentidad))) return kCodigoForma;
+    if (tipoDocIdentidad == TIPO_DOC_IDENT_RUC && !esDocumentoValido(numDocIdentidad)) return kCodigoForma;
     return 0;
 }
 
 int validaRazonSocialCliente(std::string_view razonSocial, std::string_view tipoDocIdentidad,
                              std::string_view tipoCP) {
     if (!enLista(LISTA_COMPROBANTES, tipoCP)) return 0;
-    if (vacio(tipoDocIdentidad)) return vacio(razonSocial) ? 0 : 202;
+    if (vacio(tipoDocIdentidad)) return vacio(razonSocial) ? 0 : kCodigoLongitud;
     if (quarn::codigoTipoDoc(tipoDocIdentidad) < 0) return 0;
-    if (vacio(razonSocial)) return 201;
-    if (razonSocial.size() > kLargoNombre) return 202;
+    if (vacio(razonSocial)) return kCodigoVacio;
+    if (razonSocial.size() > kLargoNombre) return kCodigoLongitud;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
 
@@ -27,22 +28,22 @@ bool monedaListada(std::string_view moneda) {
 }  // namespace
 
 int validaMoneda(std::string_view moneda) {
-    if (esVacio(moneda)) return 201;
-    if (moneda.size() != 3) return 202;
-    if (!monedaListada(moneda)) return 203;
+    if (esVacio(moneda)) return kCodigoVacio;
+    if (moneda.size() != 3) return kCodigoLongitud;
+    if (!monedaListada(moneda)) return kCodigoForma;
     return 0;
 }
 
 int validaTipoCambio(std::string_view tipoCambio, std::string_view moneda,
                      std::string_view modenaContabilidad) {
     const bool sinTipo = esVacio(tipoCambio);
-    if (esVacio(moneda)) return sinTipo ? 0 : 202;
+    if (esVacio(moneda)) return sinTipo ? 0 : kCodigoLongitud;
     if (!monedaListada(moneda)) return 0;
-    if (moneda == modenaContabilidad) return sinTipo ? 0 : 229;
-    if (sinTipo) return 201;
+    if (moneda == modenaContabilidad) return sinTipo ? 0 : kCodigoTipoCambioMonedaContable;
+    if (sinTipo) return kCodigoVacio;
     const size_t longitud = leeNegativo(tipoCambio) ? 6 : 5;
-    if (tipoCambio.size() != longitud) return 202;
-    if (!Utilitario::validarDecimales(1, 3, tipoCambio, NUM_POSITIVO)) return 217;
+    if (tipoCambio.size() != longitud) return kCodigoLongitud;
+    if (!Utilitario::validarDecimales(1, 3, tipoCambio, NUM_POSITIVO)) return kCodigoTipoCambio;
     return 0;
 }
 

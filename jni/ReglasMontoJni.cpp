@@ -3,6 +3,7 @@
 #include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/CNumeros.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/TiposComprobante.h"
 
 namespace quarn::jni {
@@ -31,15 +32,15 @@ int formaMonto(const MontoLeido& valor, std::string_view tipoCP, bool& notaNegat
     notaNegativa = false;
     const size_t largo = valor.texto().size();
     if (quarn::esNotaCredito(tipoCP)) {
-        if (largo > 16) return 202;
-        if (!valor.formaConSigno()) return 203;
-        if (!valor.formaNegativa()) return valor.valor() == 0 ? 0 : 221;
+        if (largo > 16) return kCodigoLongitud;
+        if (!valor.formaConSigno()) return kCodigoForma;
+        if (!valor.formaNegativa()) return valor.valor() == 0 ? 0 : kCodigoNotaCreditoPositiva;
         notaNegativa = true;
         return 0;
     }
     // Up to 16 bytes for a negative amount, 15 otherwise: the sign is read only when it matters.
-    if (largo > 16 || (largo == 16 && !valor.negativo())) return 202;
-    if (!valor.formaConSigno()) return 203;
+    if (largo > 16 || (largo == 16 && !valor.negativo())) return kCodigoLongitud;
+    if (!valor.formaConSigno()) return kCodigoForma;
     return 0;
 }
 
@@ -79,7 +80,7 @@ int reglaDescuento(const MontoLeido& valor, std::string_view tipoCP, const Fecha
 
 // Type "49" must give its IVAP amounts.
 int codVacioIvap(std::string_view tipoCP) {
-    return tipoCP == "49" ? 201 : 0;
+    return tipoCP == "49" ? kCodigoVacio : 0;
 }
 
 FechasMod vistas(const std::vector<std::string>& fechas) {
@@ -95,19 +96,19 @@ int validaValorFacturadoExportacion(const MontoLeido& valor, std::string_view ti
 }
 int validaValorBIGravada(const MontoLeido& valor, std::string_view tipoCP, const FechasMod& fechaEmisionMod,
                          std::string_view PER_PERI_TRIBUTA) {
-    return reglaMontoConFechas(valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, 230);
+    return reglaMontoConFechas(valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, kCodigoBaseFueraDePeriodo);
 }
 int validaValorDsctoBI(const MontoLeido& valor, std::string_view tipoCP, const FechasMod& fechaEmisionMod,
                        std::string_view PER_PERI_TRIBUTA) {
-    return reglaDescuento(valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, 232);
+    return reglaDescuento(valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, kCodigoDescuentoBase);
 }
 int validaValorIGVIPM(const MontoLeido& valor, std::string_view tipoCP, const FechasMod& fechaEmisionMod,
                       std::string_view PER_PERI_TRIBUTA) {
-    return reglaMontoConFechas(valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, 231);
+    return reglaMontoConFechas(valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, kCodigoIgvFueraDePeriodo);
 }
 int validaValorDsctoIGVIPM(const MontoLeido& valor, std::string_view tipoCP, const FechasMod& fechaEmisionMod,
                            std::string_view PER_PERI_TRIBUTA) {
-    return reglaDescuento(valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, 233);
+    return reglaDescuento(valor, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, kCodigoDescuentoIgv);
 }
 int validaValorMtoExonerado(const MontoLeido& valor, std::string_view tipoCP) {
     return reglaMontoComun(valor, tipoCP);

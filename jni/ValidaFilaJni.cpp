@@ -9,6 +9,7 @@
 #include "jni/TablasReglasJni.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
+#include "rules/CodigosHallazgo.h"
 
 namespace quarn::jni {
 
@@ -89,7 +90,7 @@ bool agregaValidaFila(const std::vector<std::string_view>& fila, int numFila, st
                       std::string_view MONEDA_CONTA, EspacioFila& espacio, std::string& salida) {
     Hallazgos h(fila, numFila, NUM_RUC, PER_PERI_TRIBUTA, salida);
     if (fila.size() < kCamposRequeridos) {
-        h.agrega(999, "0");
+        h.agrega(kCodigoPocosCampos, "0");
         return false;
     }
     // f(n) is field n of the record; c(n) is the same field read as a C string, up to its first NUL,

@@ -12,6 +12,7 @@
 #include "platform/CantidadDecimal.h"
 #include "platform/Regex.h"
 #include "platform/TextFile.h"
+#include "rules/CodigosHallazgo.h"
 
 namespace quarn::jni {
 
@@ -83,8 +84,8 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
         const std::string monto = validaFuncional_cod101(campos[6], espacio.monto(15), espacio.monto(17),
                                                          espacio.monto(16), espacio.monto(21), tasa);
         if (!monto.empty()) {
-            agregaTxtInc(hallazgos, NUM_RUC, PER_PERI_TRIBUTA, campos[6], campos[7], campos[8], 101, numFila,
-                         "17", "5", monto, "2");
+            agregaTxtInc(hallazgos, NUM_RUC, PER_PERI_TRIBUTA, campos[6], campos[7], campos[8],
+                         kCodigoIgvDistinto, numFila, "17", "5", monto, "2");
             hallazgos += '\n';
             inc.write(hallazgos);
         }

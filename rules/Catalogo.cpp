@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/CNumeros.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/Utilitario.h"
 #include "rules/VentanasLista.h"
 
@@ -127,7 +128,7 @@ std::optional<int> validaObligatorioLongitud(const ColumnasRegla& regla, std::st
                                              int codigoLongitud) {
     if (Utilitario::isNullorEmptyString(valor)) {
         if (regla.obligatorio == "false") return 0;
-        if (regla.obligatorio == "true") return 201;
+        if (regla.obligatorio == "true") return kCodigoVacio;
     }
     auto tamano = static_cast<long long>(valor.size());
     long long longitud = cAtoi(regla.longitud);

@@ -5,6 +5,7 @@
 #include "platform/CNumeros.h"
 #include "rules/AnioMes.h"
 #include "rules/Catalogo.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace quarn {
@@ -34,30 +35,30 @@ bool tresPiezasNumericas(std::string_view fecha) {
 }  // namespace
 
 int ValidacionDataArchivoPlano::validaRucDeclarante(std::string_view ruc, std::string_view numRuc) const {
-    if (Utilitario::isNullorEmptyString(ruc)) return 201;
-    if (ruc.size() != 11) return 202;
-    if (ruc != numRuc) return 225;
+    if (Utilitario::isNullorEmptyString(ruc)) return kCodigoVacio;
+    if (ruc.size() != 11) return kCodigoLongitud;
+    if (ruc != numRuc) return kCodigoRucDistinto;
     char texto[12];
     std::memcpy(texto, ruc.data(), 11);
     texto[11] = '\0';
-    if (!esDocumentoValido(texto)) return 203;
+    if (!esDocumentoValido(texto)) return kCodigoForma;
     return 0;
 }
 
 int ValidacionDataArchivoPlano::validaRazonSocial_NombresApellidos(std::string_view nombre,
                                                                    std::string_view /*nomEmpl*/) const {
-    if (Utilitario::isNullorEmptyString(nombre)) return 201;
-    if (nombre.size() > 1500) return 202;
-    if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(nombre)) return 203;
+    if (Utilitario::isNullorEmptyString(nombre)) return kCodigoVacio;
+    if (nombre.size() > 1500) return kCodigoLongitud;
+    if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(nombre)) return kCodigoForma;
     return 0;
 }
 
 int ValidacionDataArchivoPlano::validaPeriodo(std::string_view periodo,
                                               std::string_view perPeriTributa) const {
-    if (Utilitario::isNullorEmptyString(periodo)) return 201;
-    if (periodo.size() > 6) return 202;
-    if (!quarn::REGEX_PERIODO_YYYYMM.matches(periodo)) return 204;
-    if (periodo != perPeriTributa) return 205;
+    if (Utilitario::isNullorEmptyString(periodo)) return kCodigoVacio;
+    if (periodo.size() > 6) return kCodigoLongitud;
+    if (!quarn::REGEX_PERIODO_YYYYMM.matches(periodo)) return kCodigoPeriodoForma;
+    if (periodo != perPeriTributa) return kCodigoPeriodoDistinto;
     return 0;
 }
 
@@ -65,23 +66,24 @@ int ValidacionDataArchivoPlano::validaFechaEmision(std::string_view fechaEmision
                                                    std::string_view fechaVencimiento,
                                                    std::string_view perPeriTributa,
                                                    std::string_view codTipoCDP) const {
-    if (Utilitario::isNullorEmptyString(fechaEmision)) return 201;
-    if (fechaEmision.size() != 10) return 202;
-    if (!utilitario.esFechaValida(fechaEmision)) return 206;
-    if (!tresPiezasNumericas(fechaEmision)) return 209;
+    if (Utilitario::isNullorEmptyString(fechaEmision)) return kCodigoVacio;
+    if (fechaEmision.size() != 10) return kCodigoLongitud;
+    if (!utilitario.esFechaValida(fechaEmision)) return kCodigoFechaInvalida;
+    if (!tresPiezasNumericas(fechaEmision)) return kCodigoFechaIlegible;
 
     int emision = quarn::anioMesFecha(fechaEmision);
     int periodo = quarn::cAtoi(perPeriTributa);
     bool reciboServicio = codTipoCDP == quarn::TIPO_DOC_RECIBO_SERVICIO_PUBLICO;
     if (!reciboServicio) {
-        if (emision < periodo) return 207;
-        if (emision > periodo) return 208;
+        if (emision < periodo) return kCodigoEmisionAnterior;
+        if (emision > periodo) return kCodigoFechaPosterior;
         return 0;
     }
     // A public-service receipt may be issued outside the period as long as it falls due within it.
     if (!fechaUtilizable(utilitario, fechaVencimiento)) return 0;
     int vencimiento = quarn::anioMesFecha(fechaVencimiento);
-    if (emision != periodo && vencimiento != periodo) return emision < periodo ? 207 : 208;
+    if (emision != periodo && vencimiento != periodo)
+        return emision < periodo ? kCodigoEmisionAnterior : kCodigoFechaPosterior;
     return 0;
 }
 
@@ -90,16 +92,17 @@ int ValidacionDataArchivoPlano::validaFechaVencimiento(std::string_view fechaVen
                                                        std::string_view perPeriTributa,
                                                        std::string_view codTipoCDP) const {
     bool reciboServicio = codTipoCDP == quarn::TIPO_DOC_RECIBO_SERVICIO_PUBLICO;
-    if (Utilitario::isNullorEmptyString(fechaVencimiento)) return reciboServicio ? 201 : 0;
-    if (fechaVencimiento.size() != 10) return 202;
+    if (Utilitario::isNullorEmptyString(fechaVencimiento)) return reciboServicio ? kCodigoVacio : 0;
+    if (fechaVencimiento.size() != 10) return kCodigoLongitud;
     // Only the form is checked: the due date need not be a calendar date.
-    if (!tresPiezasNumericas(fechaVencimiento)) return 209;
+    if (!tresPiezasNumericas(fechaVencimiento)) return kCodigoFechaIlegible;
 
     if (!reciboServicio || !fechaUtilizable(utilitario, fechaEmision)) return 0;
     int vencimiento = quarn::anioMesFecha(fechaVencimiento);
     int periodo = quarn::cAtoi(perPeriTributa);
     int emision = quarn::anioMesFecha(fechaEmision);
-    if (emision != periodo && vencimiento != periodo && vencimiento > periodo) return 210;
+    if (emision != periodo && vencimiento != periodo && vencimiento > periodo)
+        return kCodigoVencimientoPosterior;
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/CNumeros.h"
 #include "rules/Catalogo.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace quarn {
@@ -66,9 +67,10 @@ int ValidacionDataArchivoPlano::validaTipoDocIdentidad(std::string_view tipoDocI
 
 int ValidacionDataArchivoPlano::validaTipoDocIdentidad(std::string_view tipoDocIdentidad, int cliente) const {
     if (cliente == kClienteNoAplica) return 0;
-    if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return cliente == kClienteRequerido ? 201 : 0;
-    if (tipoDocIdentidad.size() != 1) return 202;
-    if (!estaEn(quarn::LIST_COD_TIPO_DOC, tipoDocIdentidad)) return 223;
+    if (utilitario.isNullorEmptyString(tipoDocIdentidad))
+        return cliente == kClienteRequerido ? kCodigoVacio : 0;
+    if (tipoDocIdentidad.size() != 1) return kCodigoLongitud;
+    if (!estaEn(quarn::LIST_COD_TIPO_DOC, tipoDocIdentidad)) return kCodigoTipoDocIdentidad;
     return 0;
 }
 
@@ -87,25 +89,26 @@ int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIde
                                                       std::string_view tipoDocIdentidad, int cliente) const {
     if (cliente == kClienteNoAplica) return 0;
     bool numeroVacio = utilitario.isNullorEmptyString(numDocIdentidad);
-    if (cliente == kClienteOpcional) return !numeroVacio && numDocIdentidad.size() > 15 ? 202 : 0;
+    if (cliente == kClienteOpcional) return !numeroVacio && numDocIdentidad.size() > 15 ? kCodigoLongitud : 0;
 
-    if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return numeroVacio ? 0 : 202;
+    if (utilitario.isNullorEmptyString(tipoDocIdentidad)) return numeroVacio ? 0 : kCodigoLongitud;
     const int fila = getCodigoTipoDoc(tipoDocIdentidad);
     if (fila < 0) return 0;
     const std::optional<quarn::ReglaIdentidad> regla =
         quarn::reglaIdentidad(quarn::LISTA_DOC_IDENTIDAD[static_cast<size_t>(fila)]);
     // A row left empty (the tables were not filled) has no rule to apply.
     if (!regla) return 0;
-    if (numeroVacio) return 201;
+    if (numeroVacio) return kCodigoVacio;
 
     auto longitud = static_cast<size_t>(std::max(0LL, regla->longitud));
     bool longitudFija = regla->longitudFija;
-    if (longitudFija ? numDocIdentidad.size() != longitud : numDocIdentidad.size() > longitud) return 202;
+    if (longitudFija ? numDocIdentidad.size() != longitud : numDocIdentidad.size() > longitud)
+        return kCodigoLongitud;
     const quarn::Regex& formato = longitudFija ? quarn::REGEX_NUMERICO : quarn::REGEX_ALFANUMERICO;
-    if (!formato.matches(numDocIdentidad)) return 203;
+    if (!formato.matches(numDocIdentidad)) return kCodigoForma;
     if (tipoDocIdentidad == quarn::TIPO_DOC_IDENT_RUC &&
         !esDocumentoValido(std::string(numDocIdentidad).c_str()))
-        return 238;
+        return kCodigoDigitoCliente;
     return 0;
 }
 
@@ -119,9 +122,9 @@ int ValidacionDataArchivoPlano::validaRazonSocialCliente(
 
 int ValidacionDataArchivoPlano::validaRazonSocialCliente(std::string_view razonSocial, int cliente) const {
     if (cliente == kClienteNoAplica) return 0;
-    if (utilitario.isNullorEmptyString(razonSocial)) return cliente == kClienteRequerido ? 201 : 0;
-    if (razonSocial.size() > 1500) return 202;
-    if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(razonSocial)) return 203;
+    if (utilitario.isNullorEmptyString(razonSocial)) return cliente == kClienteRequerido ? kCodigoVacio : 0;
+    if (razonSocial.size() > 1500) return kCodigoLongitud;
+    if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(razonSocial)) return kCodigoForma;
     return 0;
 }
 

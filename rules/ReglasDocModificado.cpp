@@ -7,6 +7,7 @@
 #include "platform/CNumeros.h"
 #include "rules/AnioMes.h"
 #include "rules/Catalogo.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/TiposComprobante.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
@@ -59,9 +60,9 @@ int ValidacionDataArchivoPlano::validaFechaEmisionMod(std::string_view fechaEmis
     if (!esTipoConocido(tipoCP)) return 0;
     if (utilitario.isNullorEmptyString(fechaEmision)) return 0;
     bool vacio = utilitario.isNullorEmptyString(fechaEmisionMod);
-    if (!quarn::esNotaCreditoDebito(tipoCP)) return vacio ? 0 : 224;
-    if (vacio) return 201;
-    if (cantidadEntradas(fechaEmisionMod) > kMaxEntradas) return 202;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return vacio ? 0 : kCodigoValorNoAdmitido;
+    if (vacio) return kCodigoVacio;
+    if (cantidadEntradas(fechaEmisionMod) > kMaxEntradas) return kCodigoLongitud;
     for (std::string_view fecha : entradas(fechaEmisionMod)) {
         int codigo = validaFechaEmisionModUni(fecha, fechaEmision, PER_PERI_TRIBUTA);
         if (codigo > 0) return codigo;
@@ -72,11 +73,11 @@ int ValidacionDataArchivoPlano::validaFechaEmisionMod(std::string_view fechaEmis
 int ValidacionDataArchivoPlano::validaFechaEmisionModUni(std::string_view fechaEmisionMod,
                                                          std::string_view fechaEmision,
                                                          std::string_view PER_PERI_TRIBUTA) const {
-    if (fechaEmisionMod.size() != 10) return 202;
-    if (!utilitario.esFechaValida(fechaEmisionMod)) return 206;
-    if (quarn::anioMesFecha(fechaEmisionMod) > quarn::cAtoi(PER_PERI_TRIBUTA)) return 208;
+    if (fechaEmisionMod.size() != 10) return kCodigoLongitud;
+    if (!utilitario.esFechaValida(fechaEmisionMod)) return kCodigoFechaInvalida;
+    if (quarn::anioMesFecha(fechaEmisionMod) > quarn::cAtoi(PER_PERI_TRIBUTA)) return kCodigoFechaPosterior;
     if (utilitario.esFechaValida(fechaEmision) && numeroFecha(fechaEmisionMod) > numeroFecha(fechaEmision))
-        return 234;
+        return kCodigoModificadoPosterior;
     return 0;
 }
 
@@ -84,11 +85,11 @@ int ValidacionDataArchivoPlano::validaTipoCpMod(std::string_view tipoCpMod, std:
                                                 std::string_view fechaEmisionMod) const {
     if (!esTipoConocido(tipoCp)) return 0;
     bool vacio = utilitario.isNullorEmptyString(tipoCpMod);
-    if (!quarn::esNotaCreditoDebito(tipoCp)) return vacio ? 0 : 224;
-    if (vacio) return 201;
+    if (!quarn::esNotaCreditoDebito(tipoCp)) return vacio ? 0 : kCodigoValorNoAdmitido;
+    if (vacio) return kCodigoVacio;
     size_t cantidad = cantidadEntradas(tipoCpMod);
-    if (cantidad != cantidadEntradas(fechaEmisionMod)) return 202;
-    if (cantidad > kMaxEntradas) return 202;
+    if (cantidad != cantidadEntradas(fechaEmisionMod)) return kCodigoLongitud;
+    if (cantidad > kMaxEntradas) return kCodigoLongitud;
     for (std::string_view tipo : entradas(tipoCpMod)) {
         int codigo = validaTipoCpModUni(tipo, tipoCp);
         if (codigo > 0) return codigo;
@@ -98,10 +99,12 @@ int ValidacionDataArchivoPlano::validaTipoCpMod(std::string_view tipoCpMod, std:
 
 int ValidacionDataArchivoPlano::validaTipoCpModUni(std::string_view tipoCpMod,
                                                    std::string_view tipoCp) const {
-    if (!esTipoModificadoConocido(tipoCpMod) && tipoCpMod != quarn::COD_RECIBO_HONORARIOS) return 201;
+    if (!esTipoModificadoConocido(tipoCpMod) && tipoCpMod != quarn::COD_RECIBO_HONORARIOS)
+        return kCodigoVacio;
     // A single digit is found inside the list of types but is no type.
-    if (tipoCpMod.size() != 2) return 202;
-    if (tipoCpMod == quarn::COD_RECIBO_HONORARIOS && tipoCp == quarn::COD_NOTA_CREDITO) return 228;
+    if (tipoCpMod.size() != 2) return kCodigoLongitud;
+    if (tipoCpMod == quarn::COD_RECIBO_HONORARIOS && tipoCp == quarn::COD_NOTA_CREDITO)
+        return kCodigoReciboHonorarios;
     return 0;
 }
 
@@ -109,11 +112,11 @@ int ValidacionDataArchivoPlano::validaNumSerieMod(std::string_view numSerie, std
                                                   std::string_view tipoCPMod, bool isIncluido) const {
     if (!esTipoConocido(tipoCP)) return 0;
     bool vacio = utilitario.isNullorEmptyString(numSerie);
-    if (!quarn::esNotaCreditoDebito(tipoCP)) return vacio ? 0 : 224;
-    if (vacio) return 201;
+    if (!quarn::esNotaCreditoDebito(tipoCP)) return vacio ? 0 : kCodigoValorNoAdmitido;
+    if (vacio) return kCodigoVacio;
     size_t cantidad = cantidadEntradas(numSerie);
-    if (cantidadEntradas(tipoCPMod) != cantidad) return 202;
-    if (cantidad > kMaxEntradas) return 202;
+    if (cantidadEntradas(tipoCPMod) != cantidad) return kCodigoLongitud;
+    if (cantidad > kMaxEntradas) return kCodigoLongitud;
     const auto& tipos = entradas(tipoCPMod);
     const auto& series = entradas(numSerie);
     for (size_t i = 0; i < series.size(); ++i) {
@@ -129,19 +132,23 @@ int ValidacionDataArchivoPlano::validaNumSerieModUni(std::string_view numSerie, 
     const std::string& fila = quarn::reglaDeTipo(quarn::LISTA_COMPROBANTES_SERIE, tipoCPMod);
     if (fila.empty()) return 0;
     quarn::ColumnasRegla regla = quarn::columnasRegla(fila);
-    if (auto codigo = quarn::validaObligatorioLongitud(regla, numSerie, 202)) return *codigo;
-    return validaExpresion(numSerie, isIncluido ? regla.regexIncluido : regla.regexNoIncluido) ? 0 : 213;
+    if (auto codigo = quarn::validaObligatorioLongitud(regla, numSerie, kCodigoLongitud)) return *codigo;
+    return validaExpresion(numSerie, isIncluido ? regla.regexIncluido : regla.regexNoIncluido)
+               ? 0
+               : kCodigoSerieForma;
 }
 
 int ValidacionDataArchivoPlano::validaNumCPMod(std::string_view numCP, std::string_view tipoCP,
                                                std::string_view tipoCPMod,
                                                std::string_view numSerieMod) const {
     if (!esTipoConocido(tipoCP)) return 0;
-    if (!quarn::esNotaCreditoDebito(tipoCP)) return utilitario.isNullorEmptyString(numCP) ? 0 : 224;
+    if (!quarn::esNotaCreditoDebito(tipoCP))
+        return utilitario.isNullorEmptyString(numCP) ? 0 : kCodigoValorNoAdmitido;
     size_t cantidad = cantidadEntradas(numCP);
-    if (cantidad > kMaxEntradas) return 202;
+    if (cantidad > kMaxEntradas) return kCodigoLongitud;
     // No emptiness test of its own: the list lengths decide (three empty fields pass).
-    if (cantidadEntradas(tipoCPMod) != cantidad || cantidadEntradas(numSerieMod) != cantidad) return 202;
+    if (cantidadEntradas(tipoCPMod) != cantidad || cantidadEntradas(numSerieMod) != cantidad)
+        return kCodigoLongitud;
     const auto& tipos = entradas(tipoCPMod);
     const auto& numeros = entradas(numCP);
     const auto& series = entradas(numSerieMod);
@@ -157,7 +164,7 @@ int ValidacionDataArchivoPlano::validaNumCPModUni(std::string_view numCP, std::s
     if (!esTipoModificadoConocido(tipoCPMod)) return 0;
     const std::string& fila = quarn::reglaDeTipo(quarn::LISTA_COMPROBANTES_NUMCP, tipoCPMod);
     if (fila.empty()) return 0;
-    if (auto codigo = quarn::validaObligatorioLongitud(quarn::columnasRegla(fila), numCP, 202))
+    if (auto codigo = quarn::validaObligatorioLongitud(quarn::columnasRegla(fila), numCP, kCodigoLongitud))
         return *codigo;
     bool formato;
     if (tipoCPMod == quarn::COD_CP_LIQUIDACION_COMPRAS) {
@@ -165,20 +172,21 @@ int ValidacionDataArchivoPlano::validaNumCPModUni(std::string_view numCP, std::s
     } else {
         formato = quarn::REGEX_NUMERICO.matches(numCP);
     }
-    return formato ? 0 : 213;
+    return formato ? 0 : kCodigoSerieForma;
 }
 
 int ValidacionDataArchivoPlano::validaIdProyecto(std::string_view idProyecto) const {
     if (utilitario.isNullorEmptyString(idProyecto)) return 0;
-    if (idProyecto.size() > 50) return 202;
-    return quarn::REGEX_ALFANUMERICO.matches(idProyecto) ? 0 : 203;
+    if (idProyecto.size() > 50) return kCodigoLongitud;
+    return quarn::REGEX_ALFANUMERICO.matches(idProyecto) ? 0 : kCodigoForma;
 }
 
 int ValidacionDataArchivoPlano::validaCLU(std::string_view clu) const {
     if (utilitario.isNullorEmptyString(clu)) return 0;
-    if (clu.size() > 200) return 202;
+    if (clu.size() > 200) return kCodigoLongitud;
     // REGEX_TODOS without a match: at most 200 characters (tested above), none of them "|" or "/".
-    return std::none_of(clu.begin(), clu.end(), [](char c) { return c == '|' || c == '/'; }) ? 0 : 203;
+    return std::none_of(clu.begin(), clu.end(), [](char c) { return c == '|' || c == '/'; }) ? 0
+                                                                                             : kCodigoForma;
 }
 
 }  // namespace quarn

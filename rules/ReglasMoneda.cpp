@@ -1,6 +1,7 @@
 // Currency and exchange-rate rules (fields 27 and 28) and the written form of an exchange rate.
 #include "platform/CNumeros.h"
 #include "rules/Catalogo.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 #include "rules/VentanasLista.h"
 
@@ -19,35 +20,35 @@ bool esMonedaConocida(std::string_view moneda) {
 }  // namespace
 
 int ValidacionDataArchivoPlano::validaMoneda(std::string_view moneda) const {
-    if (utilitario.isNullorEmptyString(moneda)) return 201;
-    if (moneda.size() != 3) return 202;
-    if (!esMonedaConocida(moneda)) return 203;
+    if (utilitario.isNullorEmptyString(moneda)) return kCodigoVacio;
+    if (moneda.size() != 3) return kCodigoLongitud;
+    if (!esMonedaConocida(moneda)) return kCodigoForma;
     return 0;
 }
 
 int ValidacionDataArchivoPlano::validaTipoCambio(std::string_view tipoCambio, std::string_view moneda,
                                                  std::string_view modenaContabilidad) const {
-    if (utilitario.isNullorEmptyString(moneda)) return 201;
+    if (utilitario.isNullorEmptyString(moneda)) return kCodigoVacio;
     // An unknown currency is reported by the currency check alone.
     if (!esMonedaConocida(moneda)) return 0;
     bool tasaVacia = utilitario.isNullorEmptyString(tipoCambio);
-    if (moneda == modenaContabilidad) return tasaVacia ? 0 : 229;
-    if (tasaVacia) return 201;
+    if (moneda == modenaContabilidad) return tasaVacia ? 0 : kCodigoTipoCambioMonedaContable;
+    if (tasaVacia) return kCodigoVacio;
     double tasa = quarn::cAtof(tipoCambio);
-    if ((tasa >= 0 && tipoCambio.size() != 5) || (tasa < 0 && tipoCambio.size() != 6)) return 202;
-    if (validarFormatoTipoCambio(tipoCambio) != 0) return 203;
-    if (!validarDecimales(1, 3, tipoCambio, kNumeroTipoCambio)) return 217;
+    if ((tasa >= 0 && tipoCambio.size() != 5) || (tasa < 0 && tipoCambio.size() != 6)) return kCodigoLongitud;
+    if (validarFormatoTipoCambio(tipoCambio) != 0) return kCodigoForma;
+    if (!validarDecimales(1, 3, tipoCambio, kNumeroTipoCambio)) return kCodigoTipoCambio;
     return 0;
 }
 
 int ValidacionDataArchivoPlano::validarFormatoTipoCambio(std::string_view valor) const {
-    if (!isNumericDecimal(valor)) return 203;
+    if (!isNumericDecimal(valor)) return kCodigoForma;
     size_t punto = valor.find('.');
     // REGEX_DECIMAL allows at most one ".", so the value splits into two pieces exactly when it has one.
-    if (punto == std::string_view::npos) return 203;
+    if (punto == std::string_view::npos) return kCodigoForma;
     size_t enteros = valor.front() == '-' ? punto - 1 : punto;
     size_t decimales = valor.size() - punto - 1;
-    return enteros == 1 && decimales == 3 ? 0 : 203;
+    return enteros == 1 && decimales == 3 ? 0 : kCodigoForma;
 }
 
 }  // namespace quarn

@@ -6,6 +6,7 @@
 #include "platform/CNumeros.h"
 #include "rules/AnioMes.h"
 #include "rules/Catalogo.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/TiposComprobante.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
@@ -38,10 +39,12 @@ using NC = Regla::NotaCredito;
 using Signo = Regla::Signo;
 
 constexpr Regla kExportacion{Vacio::Cero, false, NC::Acepta, Signo::SinSigno, 0};
-constexpr Regla kBIGravada{Vacio::Cero, true, NC::MismoPeriodo, Signo::SinSigno, 230};
-constexpr Regla kDsctoBI{Vacio::Obligatorio, false, NC::PeriodoAnterior, Signo::SoloCero, 232};
-constexpr Regla kIGVIPM{Vacio::Cero, true, NC::MismoPeriodo, Signo::Cualquiera, 231};
-constexpr Regla kDsctoIGVIPM{Vacio::Obligatorio, false, NC::PeriodoAnterior, Signo::SoloCero, 233};
+constexpr Regla kBIGravada{Vacio::Cero, true, NC::MismoPeriodo, Signo::SinSigno, kCodigoBaseFueraDePeriodo};
+constexpr Regla kDsctoBI{Vacio::Obligatorio, false, NC::PeriodoAnterior, Signo::SoloCero,
+                         kCodigoDescuentoBase};
+constexpr Regla kIGVIPM{Vacio::Cero, true, NC::MismoPeriodo, Signo::Cualquiera, kCodigoIgvFueraDePeriodo};
+constexpr Regla kDsctoIGVIPM{Vacio::Obligatorio, false, NC::PeriodoAnterior, Signo::SoloCero,
+                             kCodigoDescuentoIgv};
 constexpr Regla kMontoComun{Vacio::Cero, false, NC::Acepta, Signo::SinSignoSalvoTipo14, 0};
 constexpr Regla kIVAP{Vacio::ObligatorioTipo49, false, NC::Acepta, Signo::SinSignoSalvoTipo14, 0};
 constexpr Regla kOtrosTributos{Vacio::Cero, false, NC::SinRama, Signo::Cualquiera, 0};
@@ -79,10 +82,10 @@ int ValidacionDataArchivoPlano::validarFormatoMontoNuevo(std::string_view valor)
 }
 
 int ValidacionDataArchivoPlano::formatoMonto(std::string_view valor, double monto, bool nuevo) const {
-    if (!isNumericDecimal(valor)) return 203;
+    if (!isNumericDecimal(valor)) return kCodigoForma;
     size_t enteros = 0, decimales = 0;
     contarDigitos(valor, monto, enteros, decimales);
-    return enteros > 12 || decimales > 2 || (nuevo && decimales == 0) ? 203 : 0;
+    return enteros > 12 || decimales > 2 || (nuevo && decimales == 0) ? kCodigoForma : 0;
 }
 
 int ValidacionDataArchivoPlano::pruebaFechasModificadas(const std::vector<std::string_view>& fechaEmisionMod,
@@ -111,18 +114,19 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
             case Vacio::Cero:
                 return 0;
             case Vacio::Obligatorio:
-                return 201;
+                return kCodigoVacio;
             case Vacio::ObligatorioTipo49:
-                return tipoCP == "49" ? 201 : 0;
+                return tipoCP == "49" ? kCodigoVacio : 0;
         }
     }
     const double monto = quarn::cAtof(valor);
     auto formato = [&] { return formatoMonto(valor, monto, regla.formatoNuevo); };
 
     if (tipo.notaCredito && regla.notaCredito != NC::SinRama) {
-        if (valor.size() > 16) return 202;
-        if (formato() != 0) return 203;
-        if (!validarDecimales(12, 2, valor, quarn::NUM_NEGATIVO)) return monto == 0 ? 0 : 221;
+        if (valor.size() > 16) return kCodigoLongitud;
+        if (formato() != 0) return kCodigoForma;
+        if (!validarDecimales(12, 2, valor, quarn::NUM_NEGATIVO))
+            return monto == 0 ? 0 : kCodigoNotaCreditoPositiva;
         switch (regla.notaCredito) {
             case NC::MismoPeriodo:
                 return pruebaFechasModificadas(fechaEmisionMod, PER_PERI_TRIBUTA, true, regla.codigo);
@@ -135,11 +139,11 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
 
     // "Zero only" replaces the length, format and sign tests.
     if (regla.signo == Signo::SoloCero) return monto == 0 ? 0 : regla.codigo;
-    if ((monto >= 0 && valor.size() > 15) || (monto < 0 && valor.size() > 16)) return 202;
-    if (formato() != 0) return 203;
+    if ((monto >= 0 && valor.size() > 15) || (monto < 0 && valor.size() > 16)) return kCodigoLongitud;
+    if (formato() != 0) return kCodigoForma;
     bool sinSigno =
         regla.signo == Signo::SinSigno || (regla.signo == Signo::SinSignoSalvoTipo14 && tipoCP != "14");
-    if (sinSigno && !validarDecimales(12, 2, valor, quarn::NUM_POSITIVO)) return 220;
+    if (sinSigno && !validarDecimales(12, 2, valor, quarn::NUM_POSITIVO)) return kCodigoMontoNegativo;
     return 0;
 }
 
@@ -210,8 +214,8 @@ int ValidacionDataArchivoPlano::validaValorTotalCP(std::string_view valor, std::
 int ValidacionDataArchivoPlano::validaTotal(std::string_view valor, const TipoMonto& tipo) const {
     // The total is checked for its form even when the document type is unknown.
     if (!tipo.conocido) {
-        if (valor.size() > 16) return 202;
-        return validarDecimales(12, 2, valor, quarn::NUM_POSNEG) ? 0 : 203;
+        if (valor.size() > 16) return kCodigoLongitud;
+        return validarDecimales(12, 2, valor, quarn::NUM_POSNEG) ? 0 : kCodigoForma;
     }
     return validaMonto(kTotal, valor, tipo, kSinFechas, {});
 }

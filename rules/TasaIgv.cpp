@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/CNumeros.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/LecturaMonto.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
@@ -19,7 +20,16 @@ namespace quarn {
 namespace {
 
 constexpr std::string_view kSinCodigo = "-";
-constexpr std::string_view kCodigo112 = "112";
+// Finding kCodigoTasaIgv as the answers write it.
+constexpr std::string_view kCodigoTasaIgvTexto = "112";
+
+// The value of a text of decimal digits, to tie the code's text to its number.
+constexpr int valorDecimal(std::string_view digitos) {
+    int valor = 0;
+    for (char c : digitos) valor = valor * 10 + (c - '0');
+    return valor;
+}
+static_assert(valorDecimal(kCodigoTasaIgvTexto) == kCodigoTasaIgv);
 
 // A rate text and a code, as the band tables answer them (both are literals).
 struct Banda {
@@ -111,18 +121,18 @@ bool sobreHasta(const Cociente& r, const Cantidad& desde, const Cantidad& hasta)
 }
 
 Banda bandaCaso1(const Cociente& r) {
-    if (entre(r, k0_01, k0_095)) return {"0.10", kCodigo112};
+    if (entre(r, k0_01, k0_095)) return {"0.10", kCodigoTasaIgvTexto};
     if (entre(r, k0_096, k0_104)) return {"0.10", kSinCodigo};
-    if (entre(r, k0_105, k0_175)) return {"0.18", kCodigo112};
+    if (entre(r, k0_105, k0_175)) return {"0.18", kCodigoTasaIgvTexto};
     if (entre(r, k0_176, k0_184)) return {"0.18", kSinCodigo};
-    if (entre(r, k0_185, k0_189)) return {"0.18", kCodigo112};
+    if (entre(r, k0_185, k0_189)) return {"0.18", kCodigoTasaIgvTexto};
     return {"0", kSinCodigo};
 }
 
 Banda bandaCaso2(const Cociente& r) {
-    if (entre(r, k0_01, k0_175)) return {"0.18", kCodigo112};
+    if (entre(r, k0_01, k0_175)) return {"0.18", kCodigoTasaIgvTexto};
     if (entre(r, k0_176, k0_184)) return {"0.18", kSinCodigo};
-    if (entre(r, k0_185, k0_189)) return {"0.18", kCodigo112};
+    if (entre(r, k0_185, k0_189)) return {"0.18", kCodigoTasaIgvTexto};
     return {"0", kSinCodigo};
 }
 
@@ -172,7 +182,7 @@ Respuesta porEstabilidadYCiiu(const Cociente& r, const Cantidad& c17, const Cant
         }
         if (sobreHasta(r, k0_105, k0_189)) {
             resp.tasa = "0.18";
-            resp.codigo = kCodigo112;
+            resp.codigo = kCodigoTasaIgvTexto;
         }
     }
     if (estabTribu == "false") {
@@ -180,7 +190,7 @@ Respuesta porEstabilidadYCiiu(const Cociente& r, const Cantidad& c17, const Cant
         resp.tasa = b.tasa;
         resp.codigo = b.codigo;
     }
-    if (resp.codigo == kCodigo112) {
+    if (resp.codigo == kCodigoTasaIgvTexto) {
         double esperado = igvEsperado(r, c15, c16, c21, reducida);
         double declarado = esCero(c16) ? c17.valor() : c18.valor();
         resp.monto = quarn::formatoF(esperado - declarado);
@@ -195,7 +205,7 @@ Respuesta incIgv(const Cantidad& c17, const Cantidad& c18, const Cantidad& c15, 
     if (!igual(r, kCero)) {
         resp = porEstabilidadYCiiu(r, c17, c18, c15, c16, c21, ciiu, estabTribu);
     } else {
-        if (esCero(c15) || esCero(c16)) resp.codigo = kCodigo112;
+        if (esCero(c15) || esCero(c16)) resp.codigo = kCodigoTasaIgvTexto;
         const bool reducida = esTasaReducida(ciiu);
         const double tasa = reducida ? 0.10 : 0.18;
         if (!esCero(c15)) {

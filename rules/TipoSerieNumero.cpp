@@ -2,6 +2,7 @@
 // the rows of the series and number rule tables; `isIncluido` (the register is the proposal) selects
 // the narrower list of types and the first of the two series patterns.
 #include "rules/Catalogo.h"
+#include "rules/CodigosHallazgo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace quarn {
@@ -19,14 +20,14 @@ std::string_view listaTipos(bool isIncluido) {
 
 int ValidacionDataArchivoPlano::validaTipoComprobante(std::string_view tipoCP, bool isIncluido,
                                                       int* esCompro) const {
-    if (Utilitario::isNullorEmptyString(tipoCP)) return 201;
-    if (tipoCP.size() != 2) return 202;
-    if (!quarn::REGEX_TIPO_CP.matches(tipoCP)) return 203;
+    if (Utilitario::isNullorEmptyString(tipoCP)) return kCodigoVacio;
+    if (tipoCP.size() != 2) return kCodigoLongitud;
+    if (!quarn::REGEX_TIPO_CP.matches(tipoCP)) return kCodigoForma;
     *esCompro = quarn::posicionTipo(quarn::LISTA_COMPROBANTES, tipoCP);
-    if (*esCompro == -1) return 211;
+    if (*esCompro == -1) return kCodigoTipoNoPermitido;
     if (isIncluido) {
         *esCompro = quarn::posicionTipo(quarn::LISTA_PARA_INCLUIDO, tipoCP);
-        if (*esCompro == -1) return 211;
+        if (*esCompro == -1) return kCodigoTipoNoPermitido;
     }
     return 0;
 }
@@ -38,8 +39,10 @@ int ValidacionDataArchivoPlano::validaNumSerie(std::string_view numSerie, std::s
     const std::string& fila = quarn::reglaDeTipo(quarn::LISTA_COMPROBANTES_SERIE, tipoCP);
     if (fila.empty()) return 0;
     quarn::ColumnasRegla regla = quarn::columnasRegla(fila);
-    if (auto decidido = quarn::validaObligatorioLongitud(regla, numSerie, 212)) return *decidido;
-    if (!validaExpresion(numSerie, isIncluido ? regla.regexIncluido : regla.regexNoIncluido)) return 213;
+    if (auto decidido = quarn::validaObligatorioLongitud(regla, numSerie, kCodigoSerieLongitud))
+        return *decidido;
+    if (!validaExpresion(numSerie, isIncluido ? regla.regexIncluido : regla.regexNoIncluido))
+        return kCodigoSerieForma;
     return 0;
 }
 
@@ -50,7 +53,8 @@ int ValidacionDataArchivoPlano::validaNumCP(std::string_view numCP, std::string_
     const std::string& fila = quarn::reglaDeTipo(quarn::LISTA_COMPROBANTES_NUMCP, tipoCP);
     if (fila.empty()) return 0;
     quarn::ColumnasRegla regla = quarn::columnasRegla(fila);
-    if (auto decidido = quarn::validaObligatorioLongitud(regla, numCP, 215)) return *decidido;
+    if (auto decidido = quarn::validaObligatorioLongitud(regla, numCP, kCodigoNumeroLongitud))
+        return *decidido;
     bool formatoValido;
     if (tipoCP == quarn::COD_CP_LIQUIDACION_COMPRAS) {
         bool serieElectronica = !numSerie.empty() && numSerie.front() == 'E';
@@ -58,7 +62,7 @@ int ValidacionDataArchivoPlano::validaNumCP(std::string_view numCP, std::string_
     } else {
         formatoValido = quarn::REGEX_NUMERICO.matches(numCP);
     }
-    return formatoValido ? 0 : 216;
+    return formatoValido ? 0 : kCodigoNumeroForma;
 }
 
 int ValidacionDataArchivoPlano::validaNroFinal(std::string_view nroFinal, std::string_view tipoCP,
@@ -67,9 +71,9 @@ int ValidacionDataArchivoPlano::validaNroFinal(std::string_view nroFinal, std::s
     bool vacio = Utilitario::isNullorEmptyString(nroFinal);
     if (quarn::posicionEnLista(kTiposConNroFinal, tipoCP) != -1) {
         if (vacio) return 0;
-        return nroFinal.size() > 20 ? 202 : 0;
+        return nroFinal.size() > 20 ? kCodigoLongitud : 0;
     }
-    return vacio ? 0 : 224;
+    return vacio ? 0 : kCodigoValorNoAdmitido;
 }
 
 }  // namespace quarn

@@ -9,6 +9,8 @@
 #include "platform/CNumeros.h"
 #include "rules/Utilitario.h"
 
+namespace quarn {
+
 namespace {
 
 void enlazar(sqlite3_stmt* stmt, int indice, std::string_view texto) {
@@ -40,8 +42,8 @@ bool BaseDatosPropuesta::abrir(const std::string& ruta, const std::string& ruc, 
         error_ = sqlite3_errmsg(db_);
         return false;
     }
-    if (!ejecutar("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") ||
-        !ejecutar(quarn::kEsquemaPropuesta) || !ejecutar("BEGIN")) {
+    if (!ejecutar("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") || !ejecutar(kEsquemaPropuesta) ||
+        !ejecutar("BEGIN")) {
         return false;
     }
     const char* sql[] = {"INSERT INTO PROPCOMP VALUES(?,?,?,?,0,0,?,?,?,?)",
@@ -94,6 +96,8 @@ void BaseDatosPropuesta::agregar(std::string_view linea, std::string_view tipo, 
 }
 
 bool BaseDatosPropuesta::cerrar() {
-    bool correcto = error_.empty() && ejecutar(quarn::kIndicesPropuesta) && ejecutar("COMMIT");
+    bool correcto = error_.empty() && ejecutar(kIndicesPropuesta) && ejecutar("COMMIT");
     return correcto && error_.empty();
 }
+
+}  // namespace quarn

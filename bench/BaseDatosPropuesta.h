@@ -11,6 +11,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace quarn {
+
 // Not thread-safe; one writer per database.
 class BaseDatosPropuesta {
   public:
@@ -46,3 +48,5 @@ class BaseDatosPropuesta {
     std::string ruc_, periodo_, error_;
     long long vouchers_ = 0;
 };
+
+}  // namespace quarn

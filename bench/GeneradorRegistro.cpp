@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace quarn {
+
 namespace {
 
 struct TipoDocumento {
@@ -142,3 +144,5 @@ void GeneradorRegistro::siguiente(std::string& linea) {
         linea += formaJni_ ? kLibresLetras[libre] : kLibres[libre];
     }
 }
+
+}  // namespace quarn

@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+namespace quarn {
+
 // Not thread-safe; one generator per thread.
 class GeneradorRegistro {
   public:
@@ -44,3 +46,5 @@ class GeneradorRegistro {
     bool seriesNumericas_ = false;
     bool formaJni_ = false;
 };
+
+}  // namespace quarn

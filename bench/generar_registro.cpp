@@ -69,10 +69,10 @@ Opciones leerOpciones(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Opciones o = leerOpciones(argc, argv);
-    GeneradorRegistro generador(o.semilla, o.ruc, o.periodo);
+    quarn::GeneradorRegistro generador(o.semilla, o.ruc, o.periodo);
     if (o.seriesNumericas) generador.usarSeriesNumericas();
     if (o.formaJni) generador.usarFormaJni();
-    BaseDatosPropuesta base;
+    quarn::BaseDatosPropuesta base;
     if (!o.base.empty() && !base.abrir(o.base, o.ruc, std::to_string(o.periodo))) {
         std::fprintf(stderr, "%s: %s\n", o.base.c_str(), base.error().c_str());
         return 1;

@@ -121,19 +121,6 @@ size_t TextReader::takeLineViews(std::string_view* lines, size_t max) {
     return taken;
 }
 
-long long TextReader::countLines() {
-    long long lines = 0;
-    bool open = false;  // bytes after the last LF: one more line
-    while (pos_ < len_ || fill()) {
-        const char* start = buf_.get() + pos_;
-        const size_t n = len_ - pos_;
-        lines += std::count(start, start + n, '\n');
-        open = start[n - 1] != '\n';
-        pos_ = len_;
-    }
-    return lines + (open ? 1 : 0);
-}
-
 size_t TextReader::takeLines(std::string_view& span, size_t maxLines) {
     const char* start = buf_.get() + pos_;
     const char* end = buf_.get() + len_;

@@ -43,9 +43,6 @@ class TextReader {
     // Reads the next character after text-mode translation; returns EOF at the end or on error.
     int get();
 
-    // Reads to the end of the input and returns how many more lines readLine would have returned.
-    long long countLines();
-
     // Takes, from the bytes already read, up to `maxLines` whole lines that a text-mode round trip
     // leaves unchanged (each ends in CR LF and is not empty) and sets `span` to their raw bytes, CR LF
     // included; returns how many were taken. Returns 0 (span empty) when the next line is not of that

@@ -58,7 +58,9 @@ TEST(CorteCopiado, SamePiecesAsTheLineByLineCut) {
             EXPECT_EQ(mapa.limpio, caso.limpio) << caso.nombre;
             quarn::TextReader lector;
             ASSERT_TRUE(lector.open(ruta));
-            EXPECT_EQ(contadas, lector.countLines()) << caso.nombre;
+            int leidas = 0;
+            for (std::string linea; lector.readLine(linea);) ++leidas;
+            EXPECT_EQ(contadas, leidas) << caso.nombre;
             const int n = herramientas.cortarFilas(ruta, tam, false, &mapa);
             ASSERT_EQ(n, esperadas) << caso.nombre << " size " << tam;
             for (int k = 1; k <= n; ++k)

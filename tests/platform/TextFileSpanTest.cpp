@@ -4,6 +4,8 @@
 #include <string>
 
 #include "TempDir.h"
+#include "platform/ArchivoCrudo.h"
+#include "platform/MapaLineas.h"
 #include "platform/TextFile.h"
 
 using quarn::TextReader;
@@ -103,7 +105,8 @@ TEST(TextReader, SpansCopyAsLinesDoOnRandomBytes) {
     }
 }
 
-TEST(TextReader, CountLinesCountsWhatReadLineReturns) {
+// The count of a register (one pass over raw blocks) is the number of lines text mode reads.
+TEST(MapaLineas, CountsWhatReadLineReturns) {
     std::mt19937 gen(5);
     TempDir dir;
     for (int k = 0; k < 3000; ++k) {
@@ -114,9 +117,11 @@ TEST(TextReader, CountLinesCountsWhatReadLineReturns) {
         long long esperadas = 0;
         std::string linea;
         while (porLineas.readLine(linea)) ++esperadas;
-        TextReader contador(bloque);
-        ASSERT_TRUE(contador.open(entrada));
-        ASSERT_EQ(contador.countLines(), esperadas) << testing::PrintToString(TempDir::readBytes(entrada));
+        quarn::LecturaCruda contador(bloque);
+        ASSERT_TRUE(contador.abrir(entrada));
+        quarn::MapaLineas mapa;
+        quarn::mapearLineas(contador, mapa);
+        ASSERT_EQ(mapa.lineas, esperadas) << testing::PrintToString(TempDir::readBytes(entrada));
     }
 }
 

@@ -49,7 +49,7 @@ int ArchivoUtil::contarFilas(const std::string& ruta, quarn::MapaLineas* mapa) {
     }
     quarn::MapaLineas propio;
     quarn::MapaLineas& m = mapa != nullptr ? *mapa : propio;
-    quarn::mapearLineas(entrada, m);
+    quarn::mapearLineas(entrada, m, ruta);
     if (entrada.fallo()) {
         m.limpio = false;
         reportarFallo("ERROR:No se pudo leer el archivo " + ruta, entrada.error());

@@ -46,6 +46,8 @@ class LecturaCruda {
     bool leer(std::string_view& bloque, uint64_t maximo = UINT64_MAX);
     // The offset of the next byte to read.
     uint64_t posicion() const { return posicion_; }
+    // The size of each read.
+    size_t bloque() const { return bloque_; }
     // Makes `posicion` the offset of the next byte to read.
     void ubicar(uint64_t posicion);
     // The open file's size and modification time, taken when it was opened.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/ArchivoCrudo.h"
@@ -31,8 +32,15 @@ struct MapaLineas {
     uint64_t inicio(long long numero) const;
 };
 
+// Files at least twice this large are counted by several threads, each over a span of at least this
+// many bytes; smaller ones in one pass, where threads would cost more than they save.
+inline constexpr uint64_t kTramoMinimoParalelo = uint64_t{16} << 20;
+
 // Reads `entrada` (open, at its start) to its end and fills `mapa` (its `paso` as given). A read
-// failure shows in entrada.fallo(); `mapa` then holds what was read up to it.
-void mapearLineas(LecturaCruda& entrada, MapaLineas& mapa);
+// failure shows in entrada.fallo(); `mapa` then holds what was read up to it. Given the path `entrada`
+// was opened from, a file of at least two spans of `tramoMinimo` bytes is counted by several threads,
+// with the same result.
+void mapearLineas(LecturaCruda& entrada, MapaLineas& mapa, const std::string& ruta = {},
+                  uint64_t tramoMinimo = kTramoMinimoParalelo);
 
 }  // namespace quarn

@@ -125,6 +125,46 @@ TEST(MapaLineas, CountsWhatReadLineReturns) {
     }
 }
 
+// A register of short CR LF lines, clean or with one fault at a random place: a bare LF, an empty line,
+// a 0x1A, a missing last line end.
+std::string registroCasiLimpio(std::mt19937& gen) {
+    std::string t;
+    const size_t lineas = gen() % 60;
+    for (size_t k = 0; k < lineas; ++k)
+        t += std::string(1 + gen() % 5, static_cast<char>('a' + gen() % 26)) + "\r\n";
+    static const std::string kFallos[] = {"\n", "\r\n", "\x1A", "x\n\r\n"};
+    const size_t fallo = gen() % 6;
+    if (fallo < std::size(kFallos)) t.insert(t.empty() ? 0 : gen() % t.size(), kFallos[fallo]);
+    if (fallo == std::size(kFallos) && !t.empty()) t.pop_back();
+    return t;
+}
+
+// Counted by several threads over spans of a few bytes, a file gives the map the one pass gives: lines,
+// bytes, cleanliness and every noted line start, whatever falls on a span's edge.
+TEST(MapaLineas, ThreadsMapAsOnePass) {
+    std::mt19937 gen(7);
+    TempDir dir;
+    for (int k = 0; k < 400; ++k) {
+        const std::string entrada =
+            dir.write("in", k % 2 == 0 ? bytesAleatorios(gen) : registroCasiLimpio(gen));
+        const uint64_t paso = 1 + gen() % 4;
+        quarn::LecturaCruda uno(1 + gen() % 64);
+        ASSERT_TRUE(uno.abrir(entrada));
+        quarn::MapaLineas esperado(paso);
+        quarn::mapearLineas(uno, esperado);
+        quarn::LecturaCruda varios(1 + gen() % 16);  // the spans' readers read in blocks of its size
+        ASSERT_TRUE(varios.abrir(entrada));
+        quarn::MapaLineas mapa(paso);
+        quarn::mapearLineas(varios, mapa, entrada, 1 + gen() % 8);
+        const std::string bytes = testing::PrintToString(TempDir::readBytes(entrada));
+        ASSERT_EQ(mapa.lineas, esperado.lineas) << bytes;
+        ASSERT_EQ(mapa.bytes, esperado.bytes) << bytes;
+        ASSERT_EQ(mapa.limpio, esperado.limpio) << bytes;
+        ASSERT_EQ(mapa.inicios, esperado.inicios) << bytes;
+        ASSERT_EQ(mapa.identidad, esperado.identidad) << bytes;
+    }
+}
+
 TEST(TextWriter, RawBytesGoOutUnchangedAroundTextWrites) {
     TempDir dir;
     const std::string grande(3000, 'g');

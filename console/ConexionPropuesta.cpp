@@ -24,7 +24,8 @@ static_assert(sizeof kTextos / sizeof kTextos[0] == 4);
 sqlite3_stmt* ConexionPropuesta::sentencia(Consulta consulta) {
     sqlite3_stmt*& stmt = sentencias_[static_cast<int>(consulta)];
     if (stmt != nullptr) {
-        sqlite3_reset(stmt);
+        // Every lookup resets its statement when it ends; one left running is reset here.
+        if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
         return stmt;
     }
     if (db_ == nullptr) return nullptr;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/CNumeros.h"
+#include "platform/NumeroSimple.h"
 
 namespace quarn {
 
@@ -94,6 +95,11 @@ std::optional<Decimal> Decimal::deTexto(std::string_view texto) {
     return Decimal(negativo ? -mantisa : mantisa, escala < 0 ? 0 : escala);
 }
 
+Decimal Decimal::dePartes(const PartesDecimal& partes) {
+    const auto mantisa = static_cast<__int128>(partes.mantisa);
+    return Decimal(partes.negativo ? -mantisa : mantisa, partes.decimales);
+}
+
 std::optional<Decimal> Decimal::deDouble(double valor) {
     if (!std::isfinite(valor)) return std::nullopt;
     // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded and locale-free.
@@ -154,6 +160,11 @@ bool Decimal::iguales(const Decimal& a, const Decimal& b) {
 }
 
 Cantidad Cantidad::deTexto(std::string_view texto) {
+    // A plain decimal (the usual amount) is read in one scan: cAtof's own fast path, whose pieces are
+    // the decimal that Decimal::deTexto reads from the same text.
+    double valor;
+    PartesDecimal partes;
+    if (leerDecimalSimple(texto, valor, partes)) return Cantidad(valor, Decimal::dePartes(partes));
     return Cantidad(cAtof(texto), Decimal::deTexto(texto));
 }
 

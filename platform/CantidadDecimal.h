@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/NumeroSimple.h"
+
 namespace quarn {
 
 // A decimal number held exactly: mantisa x 10^-escala (escala >= 0), or nothing when it does not fit.
@@ -20,6 +22,8 @@ class Decimal {
     // faithfully), for amounts a database holds as floating numbers; nullopt for infinities and NaN.
     static std::optional<Decimal> deDouble(double valor);
     static Decimal entero(long long valor) { return Decimal(valor, 0); }
+    // The value of a plain decimal from its pieces (leerDecimalSimple): what deTexto gives for its text.
+    static Decimal dePartes(const PartesDecimal& partes);
 
     // Exact sum, difference and product; nullopt when the result does not fit.
     static std::optional<Decimal> suma(const Decimal& a, const Decimal& b);

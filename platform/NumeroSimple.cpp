@@ -16,7 +16,7 @@ inline bool esDigito(char c) {
 
 }  // namespace
 
-bool leerDecimalSimple(std::string_view texto, double& valor) {
+bool leerDecimalSimple(std::string_view texto, double& valor, PartesDecimal& partes) {
     size_t i = 0;
     const bool negativo = !texto.empty() && texto[0] == '-';
     if (negativo) ++i;
@@ -40,7 +40,13 @@ bool leerDecimalSimple(std::string_view texto, double& valor) {
     double v = static_cast<double>(mantisa);
     if (decimales > 0) v /= kPotencias[decimales];
     valor = negativo ? -v : v;
+    partes = {mantisa, decimales < 0 ? 0 : decimales, negativo};
     return true;
+}
+
+bool leerDecimalSimple(std::string_view texto, double& valor) {
+    PartesDecimal partes;
+    return leerDecimalSimple(texto, valor, partes);
 }
 
 bool leerEnteroSimple(std::string_view texto, int& valor) {

@@ -73,12 +73,15 @@ bool Utilitario::esCorrecta(unsigned d, unsigned m, int a) {
 }
 
 bool Utilitario::esFechaValida(std::string_view fechaEmision) const {
-    std::vector<std::string_view> partes;
-    splitViews(fechaEmision, '/', partes);
-    if (partes.size() != 3) return false;
-    auto dia = static_cast<unsigned>(quarn::cAtoi(partes[0]));
-    auto mes = static_cast<unsigned>(quarn::cAtoi(partes[1]));
-    int anio = quarn::cAtoi(partes[2]);
+    // The pieces of a split on "/", found in place: every row checks a date, and a vector of pieces
+    // would cost an allocation each time.
+    const size_t p1 = fechaEmision.find('/');
+    if (p1 == std::string_view::npos) return false;
+    const size_t p2 = fechaEmision.find('/', p1 + 1);
+    if (p2 == std::string_view::npos || fechaEmision.find('/', p2 + 1) != std::string_view::npos) return false;
+    auto dia = static_cast<unsigned>(quarn::cAtoi(fechaEmision.substr(0, p1)));
+    auto mes = static_cast<unsigned>(quarn::cAtoi(fechaEmision.substr(p1 + 1, p2 - p1 - 1)));
+    int anio = quarn::cAtoi(fechaEmision.substr(p2 + 1));
     return esCorrecta(dia, mes, anio);
 }
 

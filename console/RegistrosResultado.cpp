@@ -1,5 +1,7 @@
 // Result record layouts: the proposal, book, adjustment and comparison records of a row without
 // structural findings, and the lines of the documents that a proposal or book row modifies.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +30,29 @@ std::string_view tipoCambio(const std::vector<std::string_view>& fila) {
     return tc.empty() ? std::string_view("1.000") : tc;
 }
 
+// True when row fields `desde` to `hasta` (all present) lie one after the other in one text, each pair
+// separated by a single "|": as the worker's split leaves them, so that they can be copied as one run.
+bool contiguos(const std::vector<std::string_view>& fila, size_t desde, size_t hasta) {
+    for (size_t k = desde; k < hasta; ++k) {
+        const std::string_view a = fila[k - 1], b = fila[k];
+        // Compared as addresses: the views may belong to unrelated texts, or have no data at all.
+        const auto finA = reinterpret_cast<uintptr_t>(a.data()) + a.size();
+        if (a.data() == nullptr || finA + 1 != reinterpret_cast<uintptr_t>(b.data()) || b.data()[-1] != '|')
+            return false;
+    }
+    return true;
+}
+
 // Row fields `desde` to `hasta`, in order.
 void camposFila(LineaCampos& linea, const std::vector<std::string_view>& fila, size_t desde, size_t hasta) {
+    // The fields the row holds go as one run of its text when they lie together in it.
+    const size_t presentes = std::min(hasta, fila.size());
+    if (desde < presentes && contiguos(fila, desde, presentes)) {
+        const char* inicio = fila[desde - 1].data();
+        const std::string_view ultimo = fila[presentes - 1];
+        linea.campo(std::string_view(inicio, static_cast<size_t>(ultimo.data() + ultimo.size() - inicio)));
+        desde = presentes + 1;
+    }
     for (size_t k = desde; k <= hasta; ++k) linea.campo(campoFila(fila, k));
 }
 

@@ -166,8 +166,8 @@ ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<s
 
     // Functional block.
     const ValidacionDataArchivoPlano& vdap = validacionDataArchivoPlano;
-    std::string respuesta =
-        vdap.validaFuncional_cod112(montos(15), montos(16), montos(17), montos(18), montos(21), CIIU, ESTABTRIBU);
+    std::string respuesta = vdap.validaFuncional_cod112(montos(15), montos(16), montos(17), montos(18),
+                                                        montos(21), CIIU, ESTABTRIBU);
     std::string_view igv(respuesta);
     size_t puntoComa = igv.find(';');
     std::string_view tasa = igv.substr(0, puntoComa);

@@ -19,6 +19,28 @@ const Regex REGEX_NOMBRE_RAZONSOCIAL{R"(^[\s\S]*$)"};
 const Regex REGEX_NUMERICO{R"(^[0-9]*$)"};
 const Regex REGEX_TODOS{R"(^[^|\/]{0,200}$)"};
 
+namespace {
+bool esDigitoAscii(char c) {
+    return c >= '0' && c <= '9';
+}
+bool esLetraAscii(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+}  // namespace
+
+bool esNumerico(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(), esDigitoAscii);
+}
+
+bool esAlfanumerico(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return esDigitoAscii(c) || esLetraAscii(c); });
+}
+
+bool esFormaTipoCp(std::string_view texto) {
+    return texto.size() == 2 && esDigitoAscii(texto[0]) && esDigitoAscii(texto[1]);
+}
+
 TablaReglas LISTA_COMPROBANTES_SERIE;
 TablaReglas LISTA_COMPROBANTES_NUMCP;
 TablaReglas LISTA_DOC_IDENTIDAD;

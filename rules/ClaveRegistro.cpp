@@ -36,8 +36,9 @@ std::string ValidacionDataArchivoPlano::generarCodCar(std::string_view numRuc, s
     return std::string(generarCodCar(texto, numRuc, codCp, numSerie, numCp));
 }
 
-std::string_view ValidacionDataArchivoPlano::generarCodCar(char (&texto)[kLargoCodCar], std::string_view numRuc,
-                                                           std::string_view codCp, std::string_view numSerie,
+std::string_view ValidacionDataArchivoPlano::generarCodCar(char (&texto)[kLargoCodCar],
+                                                           std::string_view numRuc, std::string_view codCp,
+                                                           std::string_view numSerie,
                                                            std::string_view numCp) const {
     char* fin = agregarRelleno(texto, numRuc, 11);
     fin = agregarRelleno(fin, codCp, 2);

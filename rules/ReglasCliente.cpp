@@ -104,8 +104,9 @@ int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIde
     bool longitudFija = regla->longitudFija;
     if (longitudFija ? numDocIdentidad.size() != longitud : numDocIdentidad.size() > longitud)
         return kCodigoLongitud;
-    const quarn::Regex& formato = longitudFija ? quarn::REGEX_NUMERICO : quarn::REGEX_ALFANUMERICO;
-    if (!formato.matches(numDocIdentidad)) return kCodigoForma;
+    const bool formato =
+        longitudFija ? quarn::esNumerico(numDocIdentidad) : quarn::esAlfanumerico(numDocIdentidad);
+    if (!formato) return kCodigoForma;
     if (tipoDocIdentidad == quarn::TIPO_DOC_IDENT_RUC &&
         !esDocumentoValido(std::string(numDocIdentidad).c_str()))
         return kCodigoDigitoCliente;
@@ -124,7 +125,7 @@ int ValidacionDataArchivoPlano::validaRazonSocialCliente(std::string_view razonS
     if (cliente == kClienteNoAplica) return 0;
     if (utilitario.isNullorEmptyString(razonSocial)) return cliente == kClienteRequerido ? kCodigoVacio : 0;
     if (razonSocial.size() > 1500) return kCodigoLongitud;
-    if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(razonSocial)) return kCodigoForma;
+    if (!quarn::esNombreRazonSocial(razonSocial)) return kCodigoForma;
     return 0;
 }
 

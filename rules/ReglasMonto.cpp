@@ -155,25 +155,29 @@ int ValidacionDataArchivoPlano::validaValorFacturadoExportacion(std::string_view
 int ValidacionDataArchivoPlano::validaValorBIGravada(std::string_view valor, std::string_view tipoCP,
                                                      const std::vector<std::string_view>& fechaEmisionMod,
                                                      std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kBIGravada, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kBIGravada, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod,
+                       PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorDsctoBI(std::string_view valor, std::string_view tipoCP,
                                                    const std::vector<std::string_view>& fechaEmisionMod,
                                                    std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kDsctoBI, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kDsctoBI, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod,
+                       PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorIGVIPM(std::string_view valor, std::string_view tipoCP,
                                                   const std::vector<std::string_view>& fechaEmisionMod,
                                                   std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kIGVIPM, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kIGVIPM, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod,
+                       PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorDsctoIGVIPM(std::string_view valor, std::string_view tipoCP,
                                                        const std::vector<std::string_view>& fechaEmisionMod,
                                                        std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kDsctoIGVIPM, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kDsctoIGVIPM, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod,
+                       PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorMtoExonerado(std::string_view valor,
@@ -211,7 +215,8 @@ int ValidacionDataArchivoPlano::validaValorTotalCP(std::string_view valor, std::
     return validaTotal(valor, quarn::leerMonto(valor), tipoMonto(tipoCP));
 }
 
-int ValidacionDataArchivoPlano::validaTotal(std::string_view valor, double monto, const TipoMonto& tipo) const {
+int ValidacionDataArchivoPlano::validaTotal(std::string_view valor, double monto,
+                                            const TipoMonto& tipo) const {
     // The total is checked for its form even when the document type is unknown.
     if (!tipo.conocido) {
         if (valor.size() > 16) return kCodigoLongitud;

@@ -31,14 +31,6 @@ void Utilitario::splitViews(std::string_view str, char pattern, std::vector<std:
     }
 }
 
-namespace {
-// A blank, tab, CR or LF: the characters a trim removes. A plain test rather than a search of a set
-// per character, since every field of every row is trimmed at least once.
-inline bool esBlanco(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-}  // namespace
-
 std::string_view Utilitario::trimView(std::string_view source) {
     size_t first = 0;
     size_t last = source.size();
@@ -78,7 +70,8 @@ bool Utilitario::esFechaValida(std::string_view fechaEmision) const {
     const size_t p1 = fechaEmision.find('/');
     if (p1 == std::string_view::npos) return false;
     const size_t p2 = fechaEmision.find('/', p1 + 1);
-    if (p2 == std::string_view::npos || fechaEmision.find('/', p2 + 1) != std::string_view::npos) return false;
+    if (p2 == std::string_view::npos || fechaEmision.find('/', p2 + 1) != std::string_view::npos)
+        return false;
     auto dia = static_cast<unsigned>(quarn::cAtoi(fechaEmision.substr(0, p1)));
     auto mes = static_cast<unsigned>(quarn::cAtoi(fechaEmision.substr(p1 + 1, p2 - p1 - 1)));
     int anio = quarn::cAtoi(fechaEmision.substr(p2 + 1));

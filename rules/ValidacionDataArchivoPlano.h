@@ -26,8 +26,9 @@ class ValidacionDataArchivoPlano {
                               std::string_view numCp) const;
     static constexpr size_t kLargoCodCar = 27;
     // The same key written into `texto`, without an allocation; the view is of `texto`.
-    std::string_view generarCodCar(char (&texto)[kLargoCodCar], std::string_view numRuc, std::string_view codCp,
-                                   std::string_view numSerie, std::string_view numCp) const;
+    std::string_view generarCodCar(char (&texto)[kLargoCodCar], std::string_view numRuc,
+                                   std::string_view codCp, std::string_view numSerie,
+                                   std::string_view numCp) const;
 
     // --- Rule tables and lookups ---
 
@@ -242,8 +243,9 @@ class ValidacionDataArchivoPlano {
                                        std::string_view ESTABTRIBU) const;
     // As above, given the five amounts as leerCantidad (rules/LecturaMonto.h) reads their texts.
     std::string validaFuncional_cod112(const Cantidad& biGravado, const Cantidad& dsctoBi,
-                                       const Cantidad& mtoIgv, const Cantidad& mtoDescIgv, const Cantidad& isc,
-                                       std::string_view CIIU, std::string_view ESTABTRIBU) const;
+                                       const Cantidad& mtoIgv, const Cantidad& mtoDescIgv,
+                                       const Cantidad& isc, std::string_view CIIU,
+                                       std::string_view ESTABTRIBU) const;
     // "rate;code;amount" for the row's amounts: the code is "112" or "-"; the amount is "0" or a number
     // written as "%f" writes it (meaningful only with the code "112").
     std::string validaIncIGV(double campo17, double campo18, double campo15, double campo16, double campo21,

@@ -59,6 +59,51 @@ TEST(Catalogo, PatronesDirectos) {
     EXPECT_FALSE(REGEX_TODOS.matches(std::string(201, 'x')));
 }
 
+// The scans the rules use instead of the simplest patterns answer as the patterns do: on every text of
+// up to two bytes, on the cases above, and on random texts of the bytes that matter to them.
+TEST(Catalogo, EscaneosComoSusPatrones) {
+    struct {
+        const quarn::Regex& re;
+        bool (*escaneo)(std::string_view);
+        const char* nombre;
+    } patrones[] = {
+        {REGEX_NUMERICO, esNumerico, "NUMERICO"},
+        {REGEX_ALFANUMERICO, esAlfanumerico, "ALFANUMERICO"},
+        {REGEX_TIPO_CP, esFormaTipoCp, "TIPO_CP"},
+        {REGEX_NOMBRE_RAZONSOCIAL, esNombreRazonSocial, "NOMBRE"},
+    };
+    std::vector<std::string> textos = {"",
+                                       "00123",
+                                       " 1",
+                                       "-1",
+                                       "aZ09",
+                                       "AB-1",
+                                       "\xc3\xb1",
+                                       "12\n",
+                                       "1\r\n",
+                                       "a|b/\r\n\x01\xff",
+                                       "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+    for (int a = 0; a < 256; ++a) {
+        textos.emplace_back(1, static_cast<char>(a));
+        for (int b = 0; b < 256; ++b) textos.push_back({static_cast<char>(a), static_cast<char>(b)});
+    }
+    const std::string_view bytes = "0189aAzZ _-.\n\r\t/|\x7f\x80\xff";
+    unsigned semilla = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        semilla = semilla * 1103515245u + 12345u;
+        std::string t((semilla >> 16) % 24, '0');
+        for (char& c : t) {
+            semilla = semilla * 1103515245u + 12345u;
+            c = bytes[(semilla >> 16) % bytes.size()];
+        }
+        textos.push_back(t);
+    }
+    for (const auto& p : patrones) {
+        for (const std::string& t : textos)
+            ASSERT_EQ(p.escaneo(t), p.re.matches(t)) << p.nombre << " on " << t;
+    }
+}
+
 TEST(Catalogo, PatronesPorNombre) {
     struct {
         const char* nombre;

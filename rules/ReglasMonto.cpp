@@ -7,6 +7,7 @@
 #include "rules/AnioMes.h"
 #include "rules/Catalogo.h"
 #include "rules/CodigosHallazgo.h"
+#include "rules/FormaNumero.h"
 #include "rules/LecturaMonto.h"
 #include "rules/TiposComprobante.h"
 #include "rules/ValidacionDataArchivoPlano.h"
@@ -63,30 +64,32 @@ constexpr const Regla* kReglasFila[] = {&kExportacion, &kBIGravada,     &kDsctoB
                                         &kMontoComun,  &kMontoComun,    &kMontoComun, &kIVAP,   &kIVAP,
                                         &kMontoComun,  &kOtrosTributos, &kTotal};
 
-// Lengths of the integer and decimal parts of a value that matched REGEX_DECIMAL (so it holds at most
-// one "."), whose value atof reads as `monto`; the decimal length is 0 when there is no ".".
-void contarDigitos(std::string_view valor, double monto, size_t& enteros, size_t& decimales) {
-    size_t punto = valor.find('.');
-    enteros = punto == std::string_view::npos ? valor.size() : punto;
-    decimales = punto == std::string_view::npos ? 0 : valor.size() - punto - 1;
-    // A minus sign before a value that reads as zero ("-0.00") stays counted as a digit.
-    if (monto < 0) --enteros;
+// The integer length of a value of the REGEX_DECIMAL form (`partes.decimal`) whose value atof reads as
+// `monto`: its digits before the ".", and its minus sign too when the value reads as zero ("-0.00").
+size_t largoEntero(const quarn::PartesNumero& partes, double monto) {
+    return partes.menos && monto >= 0 ? partes.enteros + 1 : partes.enteros;
+}
+
+// The amount form with `signo` and at most 12 integer digits and 2 decimals (validarDecimales(12, 2)).
+bool formaFija(const quarn::PartesNumero& partes, quarn::SignoForma signo) {
+    return quarn::cumpleForma(partes, signo, 12, 2);
 }
 }  // namespace
 
 int ValidacionDataArchivoPlano::validarFormatoMonto(std::string_view valor) const {
-    return formatoMonto(valor, quarn::cAtof(valor), false);
+    return formatoMonto(quarn::partesNumero(valor), quarn::cAtof(valor), false);
 }
 
 int ValidacionDataArchivoPlano::validarFormatoMontoNuevo(std::string_view valor) const {
-    return formatoMonto(valor, quarn::cAtof(valor), true);
+    return formatoMonto(quarn::partesNumero(valor), quarn::cAtof(valor), true);
 }
 
-int ValidacionDataArchivoPlano::formatoMonto(std::string_view valor, double monto, bool nuevo) const {
-    if (!isNumericDecimal(valor)) return kCodigoForma;
-    size_t enteros = 0, decimales = 0;
-    contarDigitos(valor, monto, enteros, decimales);
-    return enteros > 12 || decimales > 2 || (nuevo && decimales == 0) ? kCodigoForma : 0;
+int ValidacionDataArchivoPlano::formatoMonto(const PartesNumero& partes, double monto, bool nuevo) const {
+    // The scan answers REGEX_DECIMAL and counts the digits at once.
+    if (!partes.decimal) return kCodigoForma;
+    return largoEntero(partes, monto) > 12 || partes.decimales > 2 || (nuevo && partes.decimales == 0)
+               ? kCodigoForma
+               : 0;
 }
 
 int ValidacionDataArchivoPlano::pruebaFechasModificadas(const std::vector<std::string_view>& fechaEmisionMod,
@@ -120,12 +123,14 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
                 return tipoCP == "49" ? kCodigoVacio : 0;
         }
     }
-    auto formato = [&] { return formatoMonto(valor, monto, regla.formatoNuevo); };
+    // One scan of the text serves the form test and the sign tests below.
+    const quarn::PartesNumero partes = quarn::partesNumero(valor);
+    auto formato = [&] { return formatoMonto(partes, monto, regla.formatoNuevo); };
 
     if (tipo.notaCredito && regla.notaCredito != NC::SinRama) {
         if (valor.size() > 16) return kCodigoLongitud;
         if (formato() != 0) return kCodigoForma;
-        if (!validarDecimales(12, 2, valor, quarn::NUM_NEGATIVO))
+        if (!formaFija(partes, quarn::SignoForma::Obligatorio))
             return monto == 0 ? 0 : kCodigoNotaCreditoPositiva;
         switch (regla.notaCredito) {
             case NC::MismoPeriodo:
@@ -143,7 +148,7 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
     if (formato() != 0) return kCodigoForma;
     bool sinSigno =
         regla.signo == Signo::SinSigno || (regla.signo == Signo::SinSignoSalvoTipo14 && tipoCP != "14");
-    if (sinSigno && !validarDecimales(12, 2, valor, quarn::NUM_POSITIVO)) return kCodigoMontoNegativo;
+    if (sinSigno && !formaFija(partes, quarn::SignoForma::Sin)) return kCodigoMontoNegativo;
     return 0;
 }
 

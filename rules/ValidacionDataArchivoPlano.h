@@ -12,6 +12,8 @@
 
 namespace quarn {
 
+struct PartesNumero;
+
 class ValidacionDataArchivoPlano {
   public:
     ValidacionDataArchivoPlano() = default;
@@ -177,9 +179,9 @@ class ValidacionDataArchivoPlano {
     int validaMonto(const ReglaMonto& regla, std::string_view valor, double monto, const TipoMonto& tipo,
                     const std::vector<std::string_view>& fechaEmisionMod,
                     std::string_view PER_PERI_TRIBUTA) const;
-    // The form test of validarFormatoMonto (`nuevo`: of validarFormatoMontoNuevo), given the value
-    // atof reads from `valor`.
-    int formatoMonto(std::string_view valor, double monto, bool nuevo) const;
+    // The form test of validarFormatoMonto (`nuevo`: of validarFormatoMontoNuevo), given the scan of
+    // the text (quarn::partesNumero) and the value atof reads from it.
+    int formatoMonto(const PartesNumero& partes, double monto, bool nuevo) const;
     // Field 26's check, given its type and leerMonto(valor).
     int validaTotal(std::string_view valor, double monto, const TipoMonto& tipo) const;
     // 0 when every date of a non-empty list is a valid date of the period (`mismoPeriodo`) or of an

@@ -60,7 +60,8 @@ void camposFila(LineaCampos& linea, const std::vector<std::string_view>& fila, s
 // ticket, row number, "0", "2", "1", issue date and due date.
 void bloqueTicket(LineaCampos& linea, std::string_view ticket, const std::vector<std::string_view>& fila,
                   int nfila) {
-    linea.campo(ticket).entero(nfila).campo("0").campo("2").campo("1");
+    // Runs of constant fields are appended as one text, their "|" included.
+    linea.campo(ticket).entero(nfila).campo("0|2|1");
     linea.campo(campoFila(fila, 5)).campo(campoFila(fila, 6));
 }
 
@@ -68,11 +69,11 @@ void bloqueTicket(LineaCampos& linea, std::string_view ticket, const std::vector
 void colaPropuestaLibro(LineaCampos& linea, const std::vector<std::string_view>& fila, int totErr,
                         std::string_view porTasaIgv) {
     linea.campo(tipoCambio(fila)).campo(campoFila(fila, 33));
-    linea.campo("1").vacios(1).campo("0").campo("0").vacios(1);
-    linea.entero(totErr);
-    linea.vacios(1).campo("0").campo("0").vacios(1).campo("1");
+    // Runs of constant fields are appended as one text, their "|" included: "1", "", "0", "0", "" and,
+    // after the error count, "", "0", "0", "", "1"; before the rate, four empty fields.
+    linea.campo("1||0|0|").entero(totErr).campo("|0|0||1");
     camposFila(linea, fila, 34, 50);
-    linea.vacios(4).campo(porTasaIgv);
+    linea.campo("|||").campo(porTasaIgv);
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ std::string ProgramQuarnMain::txtLibro(const std::vector<std::string_view>& fila
 void ProgramQuarnMain::txtLibro(std::string& destino, const std::vector<std::string_view>& fila, int nfila,
                                 int totErr, std::string_view porTasaIgv) const {
     LineaCampos linea(destino);
-    linea.campo(NUM_RUC).campo(PER_PERI_TRIBUTA).campo("3").campo("140000").vacios(1);
+    linea.campo(NUM_RUC).campo(PER_PERI_TRIBUTA).campo("3|140000|");
     linea.campo(campoFila(fila, 4));
     linea.campo(campoFila(fila, 7)).campo(campoFila(fila, 8)).campo(sinCerosIzquierda(campoFila(fila, 9)));
     bloqueTicket(linea, NUM_TICKET, fila, nfila);

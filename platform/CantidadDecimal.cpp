@@ -1,5 +1,6 @@
 #include "platform/CantidadDecimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -102,9 +103,19 @@ Decimal Decimal::dePartes(const PartesDecimal& partes) {
 
 std::optional<Decimal> Decimal::deDouble(double valor) {
     if (!std::isfinite(valor)) return std::nullopt;
-    // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded and locale-free.
+    // What the digits below make of a zero of either sign.
+    if (valor == 0) return Decimal(0, 0);
     char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+    auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific);
+    // The shortest digits that read back as `valor` are its 15-digit rounding when there are at most 15
+    // of them and `valor` is a normal double: doubles lie so much closer together than 15-digit decimals
+    // that the one a decimal of 15 digits reads as rounds back to that decimal. They cost a fraction of
+    // a conversion with a given precision.
+    if (res.ec != std::errc() || std::fpclassify(valor) != FP_NORMAL ||
+        std::count_if(buf, std::find(buf, res.ptr, 'e'), esDigito) > 15) {
+        // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded and locale-free.
+        res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+    }
     if (res.ec != std::errc()) return std::nullopt;
     const std::string_view texto(buf, static_cast<size_t>(res.ptr - buf));
     const size_t e = texto.find('e');

@@ -34,6 +34,9 @@ class Decimal {
 
   private:
     Decimal(__int128 mantisa, int escala) : mantisa_(mantisa), escala_(escala) {}
+    // The decimal of at most 15 digits and 8 decimals that reads back as `valor`, found by scaling;
+    // nullopt when there is none (or it is not found so).
+    static std::optional<Decimal> decimalCorto(double valor);
     __int128 mantisa_;
     int escala_;
 };

@@ -10,6 +10,7 @@
 #include "console/ProgramQuarnMain.h"
 #include "platform/CNumeros.h"
 #include "rules/CodigosHallazgo.h"
+#include "rules/FormaNumero.h"
 #include "rules/LecturaMonto.h"
 
 namespace quarn {
@@ -44,13 +45,20 @@ class MontosFila {
     // The reading of row field `campo`. REQUIRES: kPrimero <= campo < kPrimero + kCantidad.
     const quarn::Cantidad& operator()(size_t campo) {
         std::optional<quarn::Cantidad>& leida = leidas_[campo - kPrimero];
-        if (!leida) leida.emplace(quarn::leerCantidad(campoFila(fila_, campo)));
+        if (!leida) leida.emplace(quarn::leerCantidad(campoFila(fila_, campo), partes_[campo - kPrimero]));
         return *leida;
+    }
+    // The written form of row field `campo` (quarn::partesNumero), from the pieces of its reading when
+    // it was a plain decimal. REQUIRES: operator()(campo) has run.
+    quarn::PartesNumero forma(size_t campo) const {
+        const std::optional<quarn::PartesDecimal>& partes = partes_[campo - kPrimero];
+        return partes ? quarn::partesNumero(*partes) : quarn::partesNumero(campoFila(fila_, campo));
     }
 
   private:
     const std::vector<std::string_view>& fila_;
     std::optional<quarn::Cantidad> leidas_[kCantidad];
+    std::optional<quarn::PartesDecimal> partes_[kCantidad];
 };
 
 // One positive result of a field check: the field's position and the code.
@@ -92,10 +100,14 @@ void validaCampos(const ValidacionDataArchivoPlano& v, const ParametrosCampos& p
     anotar(12, v.validaNumDocIdentidad(c(12), c(11), cliente));
     anotar(13, v.validaRazonSocialCliente(c(13), cliente));
     double valores[MontosFila::kCantidad];
-    for (size_t k = 0; k < MontosFila::kCantidad; ++k) valores[k] = leidos(MontosFila::kPrimero + k).valor();
+    quarn::PartesNumero formas[MontosFila::kCantidad];
+    for (size_t k = 0; k < MontosFila::kCantidad; ++k) {
+        valores[k] = leidos(MontosFila::kPrimero + k).valor();
+        formas[k] = leidos.forma(MontosFila::kPrimero + k);
+    }
     int montos[MontosFila::kCantidad];  // fields 14 to 26
-    v.validaMontosFila(&f[MontosFila::kPrimero - 1], valores, c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA,
-                       montos);
+    v.validaMontosFila(&f[MontosFila::kPrimero - 1], valores, formas, c(7), fechasEmisionMod,
+                       p.PER_PERI_TRIBUTA, montos);
     for (size_t k = 0; k < std::size(montos); ++k) anotar(14 + k, montos[k]);
     anotar(27, v.validaMoneda(c(27)));
     anotar(28, v.validaTipoCambio(c(28), c(27), p.MONEDA_CONTA));

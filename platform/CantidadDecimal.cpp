@@ -198,11 +198,20 @@ bool Decimal::iguales(const Decimal& a, const Decimal& b) {
 }
 
 Cantidad Cantidad::deTexto(std::string_view texto) {
+    std::optional<PartesDecimal> partes;
+    return deTexto(texto, partes);
+}
+
+Cantidad Cantidad::deTexto(std::string_view texto, std::optional<PartesDecimal>& partes) {
     // A plain decimal (the usual amount) is read in one scan: cAtof's own fast path, whose pieces are
     // the decimal that Decimal::deTexto reads from the same text.
     double valor;
-    PartesDecimal partes;
-    if (leerDecimalSimple(texto, valor, partes)) return Cantidad(valor, Decimal::dePartes(partes));
+    PartesDecimal leidas;
+    if (leerDecimalSimple(texto, valor, leidas)) {
+        partes = leidas;
+        return Cantidad(valor, Decimal::dePartes(leidas));
+    }
+    partes.reset();
     return Cantidad(cAtof(texto), Decimal::deTexto(texto));
 }
 

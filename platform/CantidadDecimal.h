@@ -49,6 +49,8 @@ class Cantidad {
     Cantidad(double valor, std::optional<Decimal> exacto) : valor_(valor), exacto_(exacto) {}
     // `texto` read as atof reads it in the "C" locale, with its decimal when it is a plain decimal.
     static Cantidad deTexto(std::string_view texto);
+    // As above; `partes` holds the pieces of `texto` when leerDecimalSimple accepts it, else nothing.
+    static Cantidad deTexto(std::string_view texto, std::optional<PartesDecimal>& partes);
     // An amount a database holds as a double, with the decimal it stands for (Decimal::deDouble).
     static Cantidad deDouble(double valor) { return Cantidad(valor, Decimal::deDouble(valor)); }
 

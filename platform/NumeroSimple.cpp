@@ -47,7 +47,7 @@ bool leerDecimalSimple(std::string_view texto, double& valor, PartesDecimal& par
     double v = static_cast<double>(mantisa);
     if (decimales > 0) v /= kPotencias[decimales];
     valor = negativo ? -v : v;
-    partes = {mantisa, decimales, negativo};
+    partes = {mantisa, enteros, decimales, negativo};
     return true;
 }
 

@@ -14,9 +14,10 @@ namespace quarn {
 bool leerDecimalSimple(std::string_view texto, double& valor);
 
 // The pieces of a text leerDecimalSimple accepts: its digits read as one integer (below 10^15), how
-// many of them follow the "." (0 without one) and whether it starts with "-".
+// many of them stand before the "." and after it (0 without one) and whether it starts with "-".
 struct PartesDecimal {
     uint64_t mantisa;
+    int enteros;
     int decimales;
     bool negativo;
 };

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/NumeroSimple.h"
+
 namespace quarn {
 
 // Whether a number's form has no minus sign, may have one, or must have one.
@@ -19,6 +21,11 @@ struct PartesNumero {
     size_t decimales = 0;
 };
 PartesNumero partesNumero(std::string_view texto);
+// The same for a text leerDecimalSimple accepted, from its pieces, without a second scan.
+inline PartesNumero partesNumero(const PartesDecimal& partes) {
+    return {true, partes.negativo, static_cast<size_t>(partes.enteros),
+            static_cast<size_t>(partes.decimales)};
+}
 
 // tieneFormaNumero's answer for a text whose scan gave `partes`.
 inline bool cumpleForma(const PartesNumero& partes, SignoForma signo, size_t maxEnteros,

@@ -107,7 +107,7 @@ int ValidacionDataArchivoPlano::pruebaFechasModificadas(const std::vector<std::s
 }
 
 int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string_view valor, double monto,
-                                            const TipoMonto& tipo,
+                                            const PartesNumero& partes, const TipoMonto& tipo,
                                             const std::vector<std::string_view>& fechaEmisionMod,
                                             std::string_view PER_PERI_TRIBUTA) const {
     if (!tipo.conocido) return 0;
@@ -123,8 +123,6 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
                 return tipoCP == "49" ? kCodigoVacio : 0;
         }
     }
-    // One scan of the text serves the form test and the sign tests below.
-    const quarn::PartesNumero partes = quarn::partesNumero(valor);
     auto formato = [&] { return formatoMonto(partes, monto, regla.formatoNuevo); };
 
     if (tipo.notaCredito && regla.notaCredito != NC::SinRama) {
@@ -154,92 +152,104 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
 
 int ValidacionDataArchivoPlano::validaValorFacturadoExportacion(std::string_view valor,
                                                                 std::string_view tipoCP) const {
-    return validaMonto(kExportacion, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kExportacion, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorBIGravada(std::string_view valor, std::string_view tipoCP,
                                                      const std::vector<std::string_view>& fechaEmisionMod,
                                                      std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kBIGravada, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod,
-                       PER_PERI_TRIBUTA);
+    return validaMonto(kBIGravada, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorDsctoBI(std::string_view valor, std::string_view tipoCP,
                                                    const std::vector<std::string_view>& fechaEmisionMod,
                                                    std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kDsctoBI, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod,
-                       PER_PERI_TRIBUTA);
+    return validaMonto(kDsctoBI, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorIGVIPM(std::string_view valor, std::string_view tipoCP,
                                                   const std::vector<std::string_view>& fechaEmisionMod,
                                                   std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kIGVIPM, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod,
-                       PER_PERI_TRIBUTA);
+    return validaMonto(kIGVIPM, valor, quarn::leerMonto(valor), quarn::partesNumero(valor), tipoMonto(tipoCP),
+                       fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorDsctoIGVIPM(std::string_view valor, std::string_view tipoCP,
                                                        const std::vector<std::string_view>& fechaEmisionMod,
                                                        std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kDsctoIGVIPM, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), fechaEmisionMod,
-                       PER_PERI_TRIBUTA);
+    return validaMonto(kDsctoIGVIPM, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorMtoExonerado(std::string_view valor,
                                                         std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorMtoInafecto(std::string_view valor,
                                                        std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorISC(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorBIGravIVAP(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kIVAP, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kIVAP, valor, quarn::leerMonto(valor), quarn::partesNumero(valor), tipoMonto(tipoCP),
+                       kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorIVAP(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kIVAP, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kIVAP, valor, quarn::leerMonto(valor), quarn::partesNumero(valor), tipoMonto(tipoCP),
+                       kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorICBPER(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorOtrosTributos(std::string_view valor,
                                                          std::string_view tipoCP) const {
-    return validaMonto(kOtrosTributos, valor, quarn::leerMonto(valor), tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kOtrosTributos, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorTotalCP(std::string_view valor, std::string_view tipoCP) const {
-    return validaTotal(valor, quarn::leerMonto(valor), tipoMonto(tipoCP));
+    return validaTotal(valor, quarn::leerMonto(valor), quarn::partesNumero(valor), tipoMonto(tipoCP));
 }
 
-int ValidacionDataArchivoPlano::validaTotal(std::string_view valor, double monto,
+int ValidacionDataArchivoPlano::validaTotal(std::string_view valor, double monto, const PartesNumero& partes,
                                             const TipoMonto& tipo) const {
     // The total is checked for its form even when the document type is unknown.
     if (!tipo.conocido) {
         if (valor.size() > 16) return kCodigoLongitud;
         return validarDecimales(12, 2, valor, quarn::NUM_POSNEG) ? 0 : kCodigoForma;
     }
-    return validaMonto(kTotal, valor, monto, tipo, kSinFechas, {});
+    return validaMonto(kTotal, valor, monto, partes, tipo, kSinFechas, {});
 }
 
 void ValidacionDataArchivoPlano::validaMontosFila(const std::string_view* montos, std::string_view tipoCP,
                                                   const std::vector<std::string_view>& fechaEmisionMod,
                                                   std::string_view PER_PERI_TRIBUTA, int* codigos) const {
     double valores[std::size(kReglasFila)];
-    for (size_t k = 0; k < std::size(kReglasFila); ++k) valores[k] = quarn::leerMonto(montos[k]);
-    validaMontosFila(montos, valores, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, codigos);
+    PartesNumero formas[std::size(kReglasFila)];
+    for (size_t k = 0; k < std::size(kReglasFila); ++k) {
+        valores[k] = quarn::leerMonto(montos[k]);
+        formas[k] = quarn::partesNumero(montos[k]);
+    }
+    validaMontosFila(montos, valores, formas, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, codigos);
 }
 
 void ValidacionDataArchivoPlano::validaMontosFila(const std::string_view* montos, const double* valores,
-                                                  std::string_view tipoCP,
+                                                  const PartesNumero* formas, std::string_view tipoCP,
                                                   const std::vector<std::string_view>& fechaEmisionMod,
                                                   std::string_view PER_PERI_TRIBUTA, int* codigos) const {
     const TipoMonto tipo = tipoMonto(tipoCP);
@@ -247,11 +257,11 @@ void ValidacionDataArchivoPlano::validaMontosFila(const std::string_view* montos
     for (size_t k = 0; k < kTotalFila; ++k) {
         // Only fields 15 to 18 read the modified documents' dates and the period.
         const bool conFechas = k >= 1 && k <= 4;
-        codigos[k] = validaMonto(*kReglasFila[k], montos[k], valores[k], tipo,
+        codigos[k] = validaMonto(*kReglasFila[k], montos[k], valores[k], formas[k], tipo,
                                  conFechas ? fechaEmisionMod : kSinFechas,
                                  conFechas ? PER_PERI_TRIBUTA : std::string_view());
     }
-    codigos[kTotalFila] = validaTotal(montos[kTotalFila], valores[kTotalFila], tipo);
+    codigos[kTotalFila] = validaTotal(montos[kTotalFila], valores[kTotalFila], formas[kTotalFila], tipo);
 }
 
 }  // namespace quarn

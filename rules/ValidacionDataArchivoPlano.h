@@ -163,10 +163,10 @@ class ValidacionDataArchivoPlano {
     void validaMontosFila(const std::string_view* montos, std::string_view tipoCP,
                           const std::vector<std::string_view>& fechaEmisionMod,
                           std::string_view PER_PERI_TRIBUTA, int* codigos) const;
-    // As above, given the value of each amount as read once for the row: `valores[k]` is what
-    // leerMonto (rules/LecturaMonto.h) gives for `montos[k]`.
-    void validaMontosFila(const std::string_view* montos, const double* valores, std::string_view tipoCP,
-                          const std::vector<std::string_view>& fechaEmisionMod,
+    // As above, given each amount as read once for the row: `valores[k]` is what leerMonto
+    // (rules/LecturaMonto.h) gives for `montos[k]`, `formas[k]` what quarn::partesNumero gives.
+    void validaMontosFila(const std::string_view* montos, const double* valores, const PartesNumero* formas,
+                          std::string_view tipoCP, const std::vector<std::string_view>& fechaEmisionMod,
                           std::string_view PER_PERI_TRIBUTA, int* codigos) const;
 
     // The choices in which the amount checks differ (defined with them).
@@ -175,15 +175,16 @@ class ValidacionDataArchivoPlano {
     struct TipoMonto;
 
   private:
-    // The skeleton shared by the amount checks; `monto` is leerMonto(valor).
-    int validaMonto(const ReglaMonto& regla, std::string_view valor, double monto, const TipoMonto& tipo,
-                    const std::vector<std::string_view>& fechaEmisionMod,
+    // The skeleton shared by the amount checks; `monto` is leerMonto(valor), `partes` partesNumero(valor).
+    int validaMonto(const ReglaMonto& regla, std::string_view valor, double monto, const PartesNumero& partes,
+                    const TipoMonto& tipo, const std::vector<std::string_view>& fechaEmisionMod,
                     std::string_view PER_PERI_TRIBUTA) const;
     // The form test of validarFormatoMonto (`nuevo`: of validarFormatoMontoNuevo), given the scan of
     // the text (quarn::partesNumero) and the value atof reads from it.
     int formatoMonto(const PartesNumero& partes, double monto, bool nuevo) const;
-    // Field 26's check, given its type and leerMonto(valor).
-    int validaTotal(std::string_view valor, double monto, const TipoMonto& tipo) const;
+    // Field 26's check, given its type, leerMonto(valor) and partesNumero(valor).
+    int validaTotal(std::string_view valor, double monto, const PartesNumero& partes,
+                    const TipoMonto& tipo) const;
     // 0 when every date of a non-empty list is a valid date of the period (`mismoPeriodo`) or of an
     // earlier one; else `codigo`.
     int pruebaFechasModificadas(const std::vector<std::string_view>& fechaEmisionMod,

@@ -8,6 +8,7 @@
 #include "rules/FormaNumero.h"
 #include "rules/Utilitario.h"
 #include "tests/rules/PatronesReferencia.h"
+#include "tests/rules/TextosAleatorios.h"
 
 namespace quarn {
 
@@ -87,17 +88,8 @@ TEST(Catalogo, EscaneosComoSusPatrones) {
         textos.emplace_back(1, static_cast<char>(a));
         for (int b = 0; b < 256; ++b) textos.push_back({static_cast<char>(a), static_cast<char>(b)});
     }
-    const std::string_view bytes = "0189aAzZ _-.\n\r\t/|\x7f\x80\xff";
-    unsigned semilla = 12345;
-    for (int i = 0; i < 20000; ++i) {
-        semilla = semilla * 1103515245u + 12345u;
-        std::string t((semilla >> 16) % 24, '0');
-        for (char& c : t) {
-            semilla = semilla * 1103515245u + 12345u;
-            c = bytes[(semilla >> 16) % bytes.size()];
-        }
-        textos.push_back(t);
-    }
+    for (std::string& t : textosAleatorios("0189aAzZ _-.\n\r\t/|\x7f\x80\xff", 24, 20000, 12345))
+        textos.push_back(std::move(t));
     for (const auto& p : patrones) {
         for (const std::string& t : textos)
             ASSERT_EQ(p.escaneo(t), p.re.matches(t)) << p.nombre << " on " << t;

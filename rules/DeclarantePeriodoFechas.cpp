@@ -19,6 +19,8 @@ bool fechaUtilizable(const Utilitario& u, std::string_view fecha) {
 
 // True when `fecha` splits on "/" into exactly three pieces, each digits only or empty.
 bool tresPiezasNumericas(std::string_view fecha) {
+    FechaDigitos digitos;
+    if (quarn::leerFechaDigitos(fecha, digitos)) return true;
     size_t piezas = 0;
     size_t inicio = 0;
     for (;;) {

@@ -2,6 +2,7 @@
 
 #include "platform/CNumeros.h"
 #include "platform/Regex.h"
+#include "rules/AnioMes.h"
 #include "rules/FormaNumero.h"
 
 namespace quarn {
@@ -65,6 +66,8 @@ bool Utilitario::esCorrecta(unsigned d, unsigned m, int a) {
 }
 
 bool Utilitario::esFechaValida(std::string_view fechaEmision) const {
+    FechaDigitos fecha;
+    if (leerFechaDigitos(fechaEmision, fecha)) return esCorrecta(fecha.dia, fecha.mes, fecha.anio);
     // The pieces of a split on "/", found in place: every row checks a date, and a vector of pieces
     // would cost an allocation each time.
     const size_t p1 = fechaEmision.find('/');

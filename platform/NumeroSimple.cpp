@@ -1,6 +1,7 @@
 #include "platform/NumeroSimple.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace quarn {
 
@@ -24,6 +25,12 @@ const char* leerDigitos(const char* p, const char* fin, uint64_t& mantisa) {
 }  // namespace
 
 bool leerDecimalSimple(std::string_view texto, double& valor, PartesDecimal& partes) {
+    // "0.00", by far the most frequent amount of a register, is recognised without the scan.
+    if (texto.size() == 4 && std::memcmp(texto.data(), "0.00", 4) == 0) {
+        valor = 0.0;
+        partes = {0, 1, 2, false};
+        return true;
+    }
     const char* p = texto.data();
     const char* const fin = p + texto.size();
     const bool negativo = p != fin && *p == '-';

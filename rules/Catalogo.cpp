@@ -128,13 +128,14 @@ ColumnasRegla columnasRegla(std::string_view fila) {
     ColumnasRegla r;
     std::string_view* columnas[] = {&r.obligatorio, &r.longitud, &r.longitudFija, &r.regexIncluido,
                                     &r.regexNoIncluido};
-    size_t inicio = 0;
-    for (std::string_view* columna : columnas) {
-        if (inicio > fila.size()) break;
-        size_t fin = fila.find(';', inicio);
-        if (fin == std::string_view::npos) fin = fila.size();
-        *columna = fila.substr(inicio, fin - inicio);
-        inicio = fin + 1;
+    // One pass over the row (a few dozen bytes, read for every row of the register): each ";" and the
+    // end close a column, until the five are taken.
+    size_t inicio = 0, k = 0;
+    for (size_t i = 0; i <= fila.size() && k < std::size(columnas); ++i) {
+        if (i == fila.size() || fila[i] == ';') {
+            *columnas[k++] = fila.substr(inicio, i - inicio);
+            inicio = i + 1;
+        }
     }
     return r;
 }

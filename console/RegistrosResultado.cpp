@@ -1,5 +1,7 @@
 // Result record layouts: the proposal, book, adjustment and comparison records of a row without
 // structural findings, and the lines of the documents that a proposal or book row modifies.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +30,29 @@ std::string_view tipoCambio(const std::vector<std::string_view>& fila) {
     return tc.empty() ? std::string_view("1.000") : tc;
 }
 
+// True when row fields `desde` to `hasta` (all present) lie one after the other in one text, each pair
+// separated by a single "|": as the worker's split leaves them, so that they can be copied as one run.
+bool contiguos(const std::vector<std::string_view>& fila, size_t desde, size_t hasta) {
+    for (size_t k = desde; k < hasta; ++k) {
+        const std::string_view a = fila[k - 1], b = fila[k];
+        // Compared as addresses: the views may belong to unrelated texts, or have no data at all.
+        const auto finA = reinterpret_cast<uintptr_t>(a.data()) + a.size();
+        if (a.data() == nullptr || finA + 1 != reinterpret_cast<uintptr_t>(b.data()) || b.data()[-1] != '|')
+            return false;
+    }
+    return true;
+}
+
 // Row fields `desde` to `hasta`, in order.
 void camposFila(LineaCampos& linea, const std::vector<std::string_view>& fila, size_t desde, size_t hasta) {
+    // The fields the row holds go as one run of its text when they lie together in it.
+    const size_t presentes = std::min(hasta, fila.size());
+    if (desde < presentes && contiguos(fila, desde, presentes)) {
+        const char* inicio = fila[desde - 1].data();
+        const std::string_view ultimo = fila[presentes - 1];
+        linea.campo(std::string_view(inicio, static_cast<size_t>(ultimo.data() + ultimo.size() - inicio)));
+        desde = presentes + 1;
+    }
     for (size_t k = desde; k <= hasta; ++k) linea.campo(campoFila(fila, k));
 }
 
@@ -37,7 +60,8 @@ void camposFila(LineaCampos& linea, const std::vector<std::string_view>& fila, s
 // ticket, row number, "0", "2", "1", issue date and due date.
 void bloqueTicket(LineaCampos& linea, std::string_view ticket, const std::vector<std::string_view>& fila,
                   int nfila) {
-    linea.campo(ticket).entero(nfila).campo("0").campo("2").campo("1");
+    // Runs of constant fields are appended as one text, their "|" included.
+    linea.campo(ticket).entero(nfila).campo("0|2|1");
     linea.campo(campoFila(fila, 5)).campo(campoFila(fila, 6));
 }
 
@@ -45,11 +69,11 @@ void bloqueTicket(LineaCampos& linea, std::string_view ticket, const std::vector
 void colaPropuestaLibro(LineaCampos& linea, const std::vector<std::string_view>& fila, int totErr,
                         std::string_view porTasaIgv) {
     linea.campo(tipoCambio(fila)).campo(campoFila(fila, 33));
-    linea.campo("1").vacios(1).campo("0").campo("0").vacios(1);
-    linea.entero(totErr);
-    linea.vacios(1).campo("0").campo("0").vacios(1).campo("1");
+    // Runs of constant fields are appended as one text, their "|" included: "1", "", "0", "0", "" and,
+    // after the error count, "", "0", "0", "", "1"; before the rate, four empty fields.
+    linea.campo("1||0|0|").entero(totErr).campo("|0|0||1");
     camposFila(linea, fila, 34, 50);
-    linea.vacios(4).campo(porTasaIgv);
+    linea.campo("|||").campo(porTasaIgv);
 }
 
 }  // namespace
@@ -96,7 +120,7 @@ std::string ProgramQuarnMain::txtLibro(const std::vector<std::string_view>& fila
 void ProgramQuarnMain::txtLibro(std::string& destino, const std::vector<std::string_view>& fila, int nfila,
                                 int totErr, std::string_view porTasaIgv) const {
     LineaCampos linea(destino);
-    linea.campo(NUM_RUC).campo(PER_PERI_TRIBUTA).campo("3").campo("140000").vacios(1);
+    linea.campo(NUM_RUC).campo(PER_PERI_TRIBUTA).campo("3|140000|");
     linea.campo(campoFila(fila, 4));
     linea.campo(campoFila(fila, 7)).campo(campoFila(fila, 8)).campo(sinCerosIzquierda(campoFila(fila, 9)));
     bloqueTicket(linea, NUM_TICKET, fila, nfila);

@@ -34,19 +34,25 @@ void escribirLinea(std::FILE* stream, const std::string& texto) {
 // separators; `posiciones` is scratch space kept between rows.
 void partirFila(std::string_view linea, std::vector<size_t>& posiciones,
                 std::vector<std::string_view>& fila) {
-    fila.clear();
-    if (linea.empty()) return;
+    if (linea.empty()) {
+        fila.clear();
+        return;
+    }
     int total = quarn::buscarSeparadores(linea, posiciones.data(), static_cast<int>(posiciones.size()));
     if (static_cast<size_t>(total) > posiciones.size()) {
         posiciones.resize(static_cast<size_t>(total));
         quarn::buscarSeparadores(linea, posiciones.data(), total);
     }
+    // Sized once and filled in place: the vector keeps its room from row to row.
+    const auto separadores = static_cast<size_t>(total);
+    fila.resize(separadores + 1);
+    const char* const datos = linea.data();
     size_t inicio = 0;
-    for (int k = 0; k < total; ++k) {
-        fila.push_back(linea.substr(inicio, posiciones[static_cast<size_t>(k)] - inicio));
-        inicio = posiciones[static_cast<size_t>(k)] + 1;
+    for (size_t k = 0; k < separadores; ++k) {
+        fila[k] = std::string_view(datos + inicio, posiciones[k] - inicio);
+        inicio = posiciones[k] + 1;
     }
-    fila.push_back(linea.substr(inicio));
+    fila[separadores] = std::string_view(datos + inicio, linea.size() - inicio);
 }
 
 std::string_view entrada(const std::vector<std::string_view>& lista, size_t i) {

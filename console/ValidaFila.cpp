@@ -1,6 +1,7 @@
 // The row check: runs the field rules, the duplicate check, the IGV-rate check and the comparisons with
 // the proposal over one row, as the validation type and the origin code ask, and collects the findings.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "console/ProgramQuarnMain.h"
 #include "platform/CNumeros.h"
 #include "rules/CodigosHallazgo.h"
+#include "rules/FormaNumero.h"
+#include "rules/LecturaMonto.h"
 
 namespace quarn {
 
@@ -30,6 +33,34 @@ struct ParametrosCampos {
     std::string_view NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA;
 };
 
+// The row's amounts, fields 14 to 26, each read once (as leerCantidad reads it) when a check first asks
+// for it: the amount checks and the IGV-rate check share the readings.
+class MontosFila {
+  public:
+    static constexpr size_t kPrimero = 14;
+    static constexpr size_t kCantidad = 13;
+
+    explicit MontosFila(const std::vector<std::string_view>& fila) : fila_(fila) {}
+
+    // The reading of row field `campo`. REQUIRES: kPrimero <= campo < kPrimero + kCantidad.
+    const quarn::Cantidad& operator()(size_t campo) {
+        std::optional<quarn::Cantidad>& leida = leidas_[campo - kPrimero];
+        if (!leida) leida.emplace(quarn::leerCantidad(campoFila(fila_, campo), partes_[campo - kPrimero]));
+        return *leida;
+    }
+    // The written form of row field `campo` (quarn::partesNumero), from the pieces of its reading when
+    // it was a plain decimal. REQUIRES: operator()(campo) has run.
+    quarn::PartesNumero forma(size_t campo) const {
+        const std::optional<quarn::PartesDecimal>& partes = partes_[campo - kPrimero];
+        return partes ? quarn::partesNumero(*partes) : quarn::partesNumero(campoFila(fila_, campo));
+    }
+
+  private:
+    const std::vector<std::string_view>& fila_;
+    std::optional<quarn::Cantidad> leidas_[kCantidad];
+    std::optional<quarn::PartesDecimal> partes_[kCantidad];
+};
+
 // One positive result of a field check: the field's position and the code.
 struct HallazgoCampo {
     size_t columna;
@@ -39,7 +70,8 @@ struct HallazgoCampo {
 // Runs the 32 field checks in field order and validaCLU on every free field (34 on) of the row `f`,
 // which has at least 33 fields, and appends every positive result to `out`.
 void validaCampos(const ValidacionDataArchivoPlano& v, const ParametrosCampos& p,
-                  const std::vector<std::string_view>& f, int origen, std::vector<HallazgoCampo>& out) {
+                  const std::vector<std::string_view>& f, MontosFila& leidos, int origen,
+                  std::vector<HallazgoCampo>& out) {
     const bool isIncluido = origen == 1;
     auto c = [&f](size_t n) { return f[n - 1]; };
     auto anotar = [&out](size_t columna, int codigo) {
@@ -67,8 +99,15 @@ void validaCampos(const ValidacionDataArchivoPlano& v, const ParametrosCampos& p
     anotar(11, v.validaTipoDocIdentidad(c(11), clienteTicDoc));
     anotar(12, v.validaNumDocIdentidad(c(12), c(11), cliente));
     anotar(13, v.validaRazonSocialCliente(c(13), cliente));
-    int montos[13];  // fields 14 to 26
-    v.validaMontosFila(&f[13], c(7), fechasEmisionMod, p.PER_PERI_TRIBUTA, montos);
+    double valores[MontosFila::kCantidad];
+    quarn::PartesNumero formas[MontosFila::kCantidad];
+    for (size_t k = 0; k < MontosFila::kCantidad; ++k) {
+        valores[k] = leidos(MontosFila::kPrimero + k).valor();
+        formas[k] = leidos.forma(MontosFila::kPrimero + k);
+    }
+    int montos[MontosFila::kCantidad];  // fields 14 to 26
+    v.validaMontosFila(&f[MontosFila::kPrimero - 1], valores, formas, c(7), fechasEmisionMod,
+                       p.PER_PERI_TRIBUTA, montos);
     for (size_t k = 0; k < std::size(montos); ++k) anotar(14 + k, montos[k]);
     anotar(27, v.validaMoneda(c(27)));
     anotar(28, v.validaTipoCambio(c(28), c(27), p.MONEDA_CONTA));
@@ -109,13 +148,15 @@ ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<s
 
     // The record key of NUM_RUC and fields 7 to 9, which the duplicate and presence lookups share:
     // built once, when the first of them runs.
-    std::string claveRuc;
-    auto claveRegistro = [&]() -> const std::string& {
+    char textoClave[ValidacionDataArchivoPlano::kLargoCodCar];
+    std::string_view claveRuc;
+    auto claveRegistro = [&]() -> std::string_view {
         if (claveRuc.empty())
-            claveRuc = validacionDataArchivoPlano.generarCodCar(NUM_RUC, campoFila(f, 7), campoFila(f, 8),
-                                                                campoFila(f, 9));
+            claveRuc = validacionDataArchivoPlano.generarCodCar(textoClave, NUM_RUC, campoFila(f, 7),
+                                                                campoFila(f, 8), campoFila(f, 9));
         return claveRuc;
     };
+    MontosFila montos(f);
 
     if (tipoVal == 1 || tipoVal == 2) {
         if (totalDatos < kCamposMinimos) {
@@ -124,7 +165,7 @@ ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<s
         }
         std::vector<HallazgoCampo> campos;
         validaCampos(validacionDataArchivoPlano, {NUM_RUC, NOM_EMPL, PER_PERI_TRIBUTA, MONEDA_CONTA}, f,
-                     origen, campos);
+                     montos, origen, campos);
         for (const HallazgoCampo& h : campos) {
             std::string columna = h.columna < std::size(kColumnas) ? std::string(kColumnas[h.columna])
                                                                    : std::to_string(h.columna);
@@ -137,8 +178,8 @@ ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<s
 
     // Functional block.
     const ValidacionDataArchivoPlano& vdap = validacionDataArchivoPlano;
-    std::string respuesta = vdap.validaFuncional_cod112(campoFila(f, 15), campoFila(f, 16), campoFila(f, 17),
-                                                        campoFila(f, 18), campoFila(f, 21), CIIU, ESTABTRIBU);
+    std::string respuesta = vdap.validaFuncional_cod112(montos(15), montos(16), montos(17), montos(18),
+                                                        montos(21), CIIU, ESTABTRIBU);
     std::string_view igv(respuesta);
     size_t puntoComa = igv.find(';');
     std::string_view tasa = igv.substr(0, puntoComa);

@@ -1,10 +1,12 @@
 #include "platform/CantidadDecimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/CNumeros.h"
+#include "platform/NumeroSimple.h"
 
 namespace quarn {
 
@@ -63,7 +65,30 @@ bool alinear(const __int128 ma, int ea, const __int128 mb, int eb, __int128& a, 
     return escalar(ma, escala - ea, a) && escalar(mb, escala - eb, b);
 }
 
+constexpr int kEscalaCorta = 8;
+constexpr double kPotenciasCortas[kEscalaCorta + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
 }  // namespace
+
+std::optional<Decimal> Decimal::decimalCorto(double valor) {
+    for (int escala = 0; escala <= kEscalaCorta; ++escala) {
+        const double potencia = kPotenciasCortas[escala];
+        const double m = valor * potencia;
+        // m, an integer below 10^15, and the power are exact doubles, and the division rounds correctly:
+        // m / potencia == valor says that the decimal m x 10^-escala reads as `valor`.
+        if (std::fabs(m) < 1e15 && m == std::trunc(m) && m / potencia == valor) {
+            auto mantisa = static_cast<long long>(m);
+            int e = escala;
+            // The form the digits give: no zero ends the mantissa of a fraction.
+            while (e > 0 && mantisa % 10 == 0) {
+                mantisa /= 10;
+                --e;
+            }
+            return Decimal(mantisa, e);
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Decimal> Decimal::deTexto(std::string_view texto) {
     size_t i = 0;
@@ -94,11 +119,30 @@ std::optional<Decimal> Decimal::deTexto(std::string_view texto) {
     return Decimal(negativo ? -mantisa : mantisa, escala < 0 ? 0 : escala);
 }
 
+Decimal Decimal::dePartes(const PartesDecimal& partes) {
+    const auto mantisa = static_cast<__int128>(partes.mantisa);
+    return Decimal(partes.negativo ? -mantisa : mantisa, partes.decimales);
+}
+
 std::optional<Decimal> Decimal::deDouble(double valor) {
     if (!std::isfinite(valor)) return std::nullopt;
-    // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded and locale-free.
+    // What the digits below make of a zero of either sign.
+    if (valor == 0) return Decimal(0, 0);
+    // Doubles lie so much closer together than decimals of 15 digits that the double a decimal of 15
+    // digits reads as rounds back to that decimal (for normal doubles, whose precision is whole). So a
+    // decimal of at most 15 digits that reads back as `valor` is its 15-digit rounding.
+    if (std::fpclassify(valor) == FP_NORMAL) {
+        if (std::optional<Decimal> corto = decimalCorto(valor)) return corto;
+    }
     char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+    auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific);
+    // The shortest digits that read back as `valor`, when there are at most 15 of them, are such a
+    // decimal too; they cost a fraction of a conversion with a given precision.
+    if (res.ec != std::errc() || std::fpclassify(valor) != FP_NORMAL ||
+        std::count_if(buf, std::find(buf, res.ptr, 'e'), esDigito) > 15) {
+        // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded and locale-free.
+        res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+    }
     if (res.ec != std::errc()) return std::nullopt;
     const std::string_view texto(buf, static_cast<size_t>(res.ptr - buf));
     const size_t e = texto.find('e');
@@ -154,6 +198,20 @@ bool Decimal::iguales(const Decimal& a, const Decimal& b) {
 }
 
 Cantidad Cantidad::deTexto(std::string_view texto) {
+    std::optional<PartesDecimal> partes;
+    return deTexto(texto, partes);
+}
+
+Cantidad Cantidad::deTexto(std::string_view texto, std::optional<PartesDecimal>& partes) {
+    // A plain decimal (the usual amount) is read in one scan: cAtof's own fast path, whose pieces are
+    // the decimal that Decimal::deTexto reads from the same text.
+    double valor;
+    PartesDecimal leidas;
+    if (leerDecimalSimple(texto, valor, leidas)) {
+        partes = leidas;
+        return Cantidad(valor, Decimal::dePartes(leidas));
+    }
+    partes.reset();
     return Cantidad(cAtof(texto), Decimal::deTexto(texto));
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/NumeroSimple.h"
+
 namespace quarn {
 
 // A decimal number held exactly: mantisa x 10^-escala (escala >= 0), or nothing when it does not fit.
@@ -20,6 +22,8 @@ class Decimal {
     // faithfully), for amounts a database holds as floating numbers; nullopt for infinities and NaN.
     static std::optional<Decimal> deDouble(double valor);
     static Decimal entero(long long valor) { return Decimal(valor, 0); }
+    // The value of a plain decimal from its pieces (leerDecimalSimple): what deTexto gives for its text.
+    static Decimal dePartes(const PartesDecimal& partes);
 
     // Exact sum, difference and product; nullopt when the result does not fit.
     static std::optional<Decimal> suma(const Decimal& a, const Decimal& b);
@@ -30,6 +34,9 @@ class Decimal {
 
   private:
     Decimal(__int128 mantisa, int escala) : mantisa_(mantisa), escala_(escala) {}
+    // The decimal of at most 15 digits and 8 decimals that reads back as `valor`, found by scaling;
+    // nullopt when there is none (or it is not found so).
+    static std::optional<Decimal> decimalCorto(double valor);
     __int128 mantisa_;
     int escala_;
 };
@@ -42,6 +49,8 @@ class Cantidad {
     Cantidad(double valor, std::optional<Decimal> exacto) : valor_(valor), exacto_(exacto) {}
     // `texto` read as atof reads it in the "C" locale, with its decimal when it is a plain decimal.
     static Cantidad deTexto(std::string_view texto);
+    // As above; `partes` holds the pieces of `texto` when leerDecimalSimple accepts it, else nothing.
+    static Cantidad deTexto(std::string_view texto, std::optional<PartesDecimal>& partes);
     // An amount a database holds as a double, with the decimal it stands for (Decimal::deDouble).
     static Cantidad deDouble(double valor) { return Cantidad(valor, Decimal::deDouble(valor)); }
 

@@ -19,6 +19,28 @@ const Regex REGEX_NOMBRE_RAZONSOCIAL{R"(^[\s\S]*$)"};
 const Regex REGEX_NUMERICO{R"(^[0-9]*$)"};
 const Regex REGEX_TODOS{R"(^[^|\/]{0,200}$)"};
 
+namespace {
+bool esDigitoAscii(char c) {
+    return c >= '0' && c <= '9';
+}
+bool esLetraAscii(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+}  // namespace
+
+bool esNumerico(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(), esDigitoAscii);
+}
+
+bool esAlfanumerico(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return esDigitoAscii(c) || esLetraAscii(c); });
+}
+
+bool esFormaTipoCp(std::string_view texto) {
+    return texto.size() == 2 && esDigitoAscii(texto[0]) && esDigitoAscii(texto[1]);
+}
+
 TablaReglas LISTA_COMPROBANTES_SERIE;
 TablaReglas LISTA_COMPROBANTES_NUMCP;
 TablaReglas LISTA_DOC_IDENTIDAD;
@@ -106,13 +128,14 @@ ColumnasRegla columnasRegla(std::string_view fila) {
     ColumnasRegla r;
     std::string_view* columnas[] = {&r.obligatorio, &r.longitud, &r.longitudFija, &r.regexIncluido,
                                     &r.regexNoIncluido};
-    size_t inicio = 0;
-    for (std::string_view* columna : columnas) {
-        if (inicio > fila.size()) break;
-        size_t fin = fila.find(';', inicio);
-        if (fin == std::string_view::npos) fin = fila.size();
-        *columna = fila.substr(inicio, fin - inicio);
-        inicio = fin + 1;
+    // One pass over the row (a few dozen bytes, read for every row of the register): each ";" and the
+    // end close a column, until the five are taken.
+    size_t inicio = 0, k = 0;
+    for (size_t i = 0; i <= fila.size() && k < std::size(columnas); ++i) {
+        if (i == fila.size() || fila[i] == ';') {
+            *columnas[k++] = fila.substr(inicio, i - inicio);
+            inicio = i + 1;
+        }
     }
     return r;
 }

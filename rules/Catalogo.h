@@ -23,6 +23,19 @@ extern const Regex REGEX_NOMBRE_RAZONSOCIAL;  // any text at all
 extern const Regex REGEX_NUMERICO;            // digits only, empty included
 extern const Regex REGEX_TODOS;               // at most 200 characters, none of them "|" or "/"
 
+// The answers of the simplest of these patterns, found by a scan instead of a match: the rules ask
+// them of several fields of every row. Each gives exactly what its pattern's whole-text match gives.
+// REGEX_NUMERICO: every byte an ASCII digit, the empty text included.
+bool esNumerico(std::string_view texto);
+// REGEX_ALFANUMERICO: every byte an ASCII letter or digit, the empty text included.
+bool esAlfanumerico(std::string_view texto);
+// REGEX_TIPO_CP: exactly two ASCII digits.
+bool esFormaTipoCp(std::string_view texto);
+// REGEX_NOMBRE_RAZONSOCIAL: "[\s\S]*" matches every text, each byte being white space or not.
+inline bool esNombreRazonSocial(std::string_view /*texto*/) {
+    return true;
+}
+
 // --- Number formats ---
 
 // POSNEG_NUMBER, NEG_NUMBER, POS_NUMBER (optional, required or no "-", 1..12 digits, optionally "."

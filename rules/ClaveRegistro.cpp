@@ -6,14 +6,18 @@
 namespace quarn {
 
 namespace {
-// `valor` left-padded with "0" to `ancho` characters, keeping only its last `ancho` characters.
-void agregarRelleno(std::string& out, std::string_view valor, size_t ancho) {
+// `valor` left-padded with "0" to `ancho` characters, keeping only its last `ancho` characters, written
+// at `out`; returns the end of what it wrote.
+char* agregarRelleno(char* out, std::string_view valor, size_t ancho) {
     if (valor.size() >= ancho) {
-        out.append(valor.substr(valor.size() - ancho));
+        valor = valor.substr(valor.size() - ancho);
     } else {
-        out.append(ancho - valor.size(), '0');
-        out.append(valor);
+        std::memset(out, '0', ancho - valor.size());
+        out += ancho - valor.size();
     }
+    // A missing field is an empty view without data, which memcpy must not be given.
+    if (!valor.empty()) std::memcpy(out, valor.data(), valor.size());
+    return out + valor.size();
 }
 }  // namespace
 
@@ -28,13 +32,19 @@ bool ValidacionDataArchivoPlano::esDocumentoValido(const char* numDocumento) con
 std::string ValidacionDataArchivoPlano::generarCodCar(std::string_view numRuc, std::string_view codCp,
                                                       std::string_view numSerie,
                                                       std::string_view numCp) const {
-    std::string key;
-    key.reserve(27);
-    agregarRelleno(key, numRuc, 11);
-    agregarRelleno(key, codCp, 2);
-    agregarRelleno(key, numSerie, 4);
-    agregarRelleno(key, numCp, 10);
-    return key;
+    char texto[kLargoCodCar];
+    return std::string(generarCodCar(texto, numRuc, codCp, numSerie, numCp));
+}
+
+std::string_view ValidacionDataArchivoPlano::generarCodCar(char (&texto)[kLargoCodCar],
+                                                           std::string_view numRuc, std::string_view codCp,
+                                                           std::string_view numSerie,
+                                                           std::string_view numCp) const {
+    char* fin = agregarRelleno(texto, numRuc, 11);
+    fin = agregarRelleno(fin, codCp, 2);
+    fin = agregarRelleno(fin, numSerie, 4);
+    agregarRelleno(fin, numCp, 10);
+    return std::string_view(texto, kLargoCodCar);
 }
 
 }  // namespace quarn

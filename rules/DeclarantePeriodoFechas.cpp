@@ -19,13 +19,15 @@ bool fechaUtilizable(const Utilitario& u, std::string_view fecha) {
 
 // True when `fecha` splits on "/" into exactly three pieces, each digits only or empty.
 bool tresPiezasNumericas(std::string_view fecha) {
+    FechaDigitos digitos;
+    if (quarn::leerFechaDigitos(fecha, digitos)) return true;
     size_t piezas = 0;
     size_t inicio = 0;
     for (;;) {
         size_t fin = fecha.find('/', inicio);
         std::string_view pieza = fecha.substr(inicio, fin == std::string_view::npos ? fin : fin - inicio);
         ++piezas;
-        if (!quarn::REGEX_NUMERICO.matches(pieza)) return false;
+        if (!quarn::esNumerico(pieza)) return false;
         if (fin == std::string_view::npos) break;
         inicio = fin + 1;
     }
@@ -49,7 +51,7 @@ int ValidacionDataArchivoPlano::validaRazonSocial_NombresApellidos(std::string_v
                                                                    std::string_view /*nomEmpl*/) const {
     if (Utilitario::isNullorEmptyString(nombre)) return kCodigoVacio;
     if (nombre.size() > 1500) return kCodigoLongitud;
-    if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(nombre)) return kCodigoForma;
+    if (!quarn::esNombreRazonSocial(nombre)) return kCodigoForma;
     return 0;
 }
 

@@ -15,22 +15,26 @@ size_t digitosDesde(std::string_view texto, size_t i) {
 }
 }  // namespace
 
-bool tieneFormaNumero(std::string_view texto, SignoForma signo, size_t maxEnteros, size_t maxDecimales) {
+PartesNumero partesNumero(std::string_view texto) {
+    PartesNumero partes;
     size_t i = 0;
-    const bool menos = !texto.empty() && texto[0] == '-';
-    if (menos) {
-        if (signo == SignoForma::Sin) return false;
-        ++i;
-    } else if (signo == SignoForma::Obligatorio) {
-        return false;
+    partes.menos = !texto.empty() && texto[0] == '-';
+    if (partes.menos) ++i;
+    partes.enteros = digitosDesde(texto, i);
+    if (partes.enteros == 0) return partes;
+    i += partes.enteros;
+    if (i == texto.size()) {
+        partes.decimal = true;
+        return partes;
     }
-    const size_t enteros = digitosDesde(texto, i);
-    if (enteros == 0 || enteros > maxEnteros) return false;
-    i += enteros;
-    if (i == texto.size()) return true;
-    if (texto[i] != '.') return false;
-    const size_t decimales = digitosDesde(texto, ++i);
-    return decimales > 0 && decimales <= maxDecimales && i + decimales == texto.size();
+    if (texto[i] != '.') return partes;
+    partes.decimales = digitosDesde(texto, ++i);
+    partes.decimal = partes.decimales > 0 && i + partes.decimales == texto.size();
+    return partes;
+}
+
+bool tieneFormaNumero(std::string_view texto, SignoForma signo, size_t maxEnteros, size_t maxDecimales) {
+    return cumpleForma(partesNumero(texto), signo, maxEnteros, maxDecimales);
 }
 
 bool tieneFormaFija(std::string_view numero, int tipoNumerico) {

@@ -22,4 +22,12 @@ inline Cantidad leerCantidad(std::string_view texto) {
                                                   : Cantidad::deTexto(texto);
 }
 
+// As leerCantidad; `partes` holds the pieces of `texto` when it is a plain decimal that was read (see
+// Cantidad::deTexto), else nothing.
+inline Cantidad leerCantidad(std::string_view texto, std::optional<PartesDecimal>& partes) {
+    if (!Utilitario::isNullorEmptyString(texto)) return Cantidad::deTexto(texto, partes);
+    partes.reset();
+    return Cantidad(0.0, Decimal::entero(0));
+}
+
 }  // namespace quarn

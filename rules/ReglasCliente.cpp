@@ -7,6 +7,7 @@
 #include "rules/Catalogo.h"
 #include "rules/CodigosHallazgo.h"
 #include "rules/ValidacionDataArchivoPlano.h"
+#include "rules/VentanasLista.h"
 
 namespace quarn {
 
@@ -20,6 +21,19 @@ constexpr double kUmbralTotal = 700;
 
 bool estaEn(std::string_view lista, std::string_view codigo) {
     return quarn::posicionEnLista(lista, codigo) >= 0;
+}
+
+// estaEn for the lists every row asks about: codes as wide as their items are looked up in the list's
+// windows instead of searching its text.
+bool esTipoClienteOpcional(std::string_view tipoCP) {
+    static const quarn::VentanasLista<2> ventanas(kTiposClienteOpcional);
+    return tipoCP.size() == 2 ? ventanas.posicion(tipoCP) >= 0 : estaEn(kTiposClienteOpcional, tipoCP);
+}
+
+bool esTipoDocConocido(std::string_view tipoDocIdentidad) {
+    static const quarn::VentanasLista<1> ventanas(quarn::LIST_COD_TIPO_DOC);
+    return tipoDocIdentidad.size() == 1 ? ventanas.posicion(tipoDocIdentidad) >= 0
+                                        : estaEn(quarn::LIST_COD_TIPO_DOC, tipoDocIdentidad);
 }
 }  // namespace
 
@@ -45,7 +59,7 @@ int ValidacionDataArchivoPlano::clienteRequerido(int otraLista, std::string_view
 bool ValidacionDataArchivoPlano::isTipoDocOpcional(std::string_view tipoCP, std::string_view valFacExpString,
                                                    std::string_view valTotalCPString,
                                                    std::string_view nroFinal) const {
-    if (estaEn(kTiposClienteOpcional, tipoCP)) return true;
+    if (esTipoClienteOpcional(tipoCP)) return true;
     if (montoOCero(valFacExpString) > 0) return true;
     if (estaEn(kTiposConUmbral, tipoCP) && montoOCero(valTotalCPString) < kUmbralTotal) return true;
     return !Utilitario::trimView(nroFinal).empty();
@@ -70,7 +84,7 @@ int ValidacionDataArchivoPlano::validaTipoDocIdentidad(std::string_view tipoDocI
     if (utilitario.isNullorEmptyString(tipoDocIdentidad))
         return cliente == kClienteRequerido ? kCodigoVacio : 0;
     if (tipoDocIdentidad.size() != 1) return kCodigoLongitud;
-    if (!estaEn(quarn::LIST_COD_TIPO_DOC, tipoDocIdentidad)) return kCodigoTipoDocIdentidad;
+    if (!esTipoDocConocido(tipoDocIdentidad)) return kCodigoTipoDocIdentidad;
     return 0;
 }
 
@@ -104,8 +118,9 @@ int ValidacionDataArchivoPlano::validaNumDocIdentidad(std::string_view numDocIde
     bool longitudFija = regla->longitudFija;
     if (longitudFija ? numDocIdentidad.size() != longitud : numDocIdentidad.size() > longitud)
         return kCodigoLongitud;
-    const quarn::Regex& formato = longitudFija ? quarn::REGEX_NUMERICO : quarn::REGEX_ALFANUMERICO;
-    if (!formato.matches(numDocIdentidad)) return kCodigoForma;
+    const bool formato =
+        longitudFija ? quarn::esNumerico(numDocIdentidad) : quarn::esAlfanumerico(numDocIdentidad);
+    if (!formato) return kCodigoForma;
     if (tipoDocIdentidad == quarn::TIPO_DOC_IDENT_RUC &&
         !esDocumentoValido(std::string(numDocIdentidad).c_str()))
         return kCodigoDigitoCliente;
@@ -124,7 +139,7 @@ int ValidacionDataArchivoPlano::validaRazonSocialCliente(std::string_view razonS
     if (cliente == kClienteNoAplica) return 0;
     if (utilitario.isNullorEmptyString(razonSocial)) return cliente == kClienteRequerido ? kCodigoVacio : 0;
     if (razonSocial.size() > 1500) return kCodigoLongitud;
-    if (!quarn::REGEX_NOMBRE_RAZONSOCIAL.matches(razonSocial)) return kCodigoForma;
+    if (!quarn::esNombreRazonSocial(razonSocial)) return kCodigoForma;
     return 0;
 }
 

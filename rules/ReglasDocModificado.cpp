@@ -170,7 +170,7 @@ int ValidacionDataArchivoPlano::validaNumCPModUni(std::string_view numCP, std::s
     if (tipoCPMod == quarn::COD_CP_LIQUIDACION_COMPRAS) {
         formato = validaExpresion(numCP, numSerieMod == "E001" ? "NUMERICO8" : "NUMERICO7");
     } else {
-        formato = quarn::REGEX_NUMERICO.matches(numCP);
+        formato = quarn::esNumerico(numCP);
     }
     return formato ? 0 : kCodigoSerieForma;
 }
@@ -178,7 +178,7 @@ int ValidacionDataArchivoPlano::validaNumCPModUni(std::string_view numCP, std::s
 int ValidacionDataArchivoPlano::validaIdProyecto(std::string_view idProyecto) const {
     if (utilitario.isNullorEmptyString(idProyecto)) return 0;
     if (idProyecto.size() > 50) return kCodigoLongitud;
-    return quarn::REGEX_ALFANUMERICO.matches(idProyecto) ? 0 : kCodigoForma;
+    return quarn::esAlfanumerico(idProyecto) ? 0 : kCodigoForma;
 }
 
 int ValidacionDataArchivoPlano::validaCLU(std::string_view clu) const {

@@ -7,6 +7,8 @@
 #include "rules/AnioMes.h"
 #include "rules/Catalogo.h"
 #include "rules/CodigosHallazgo.h"
+#include "rules/FormaNumero.h"
+#include "rules/LecturaMonto.h"
 #include "rules/TiposComprobante.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
@@ -62,30 +64,32 @@ constexpr const Regla* kReglasFila[] = {&kExportacion, &kBIGravada,     &kDsctoB
                                         &kMontoComun,  &kMontoComun,    &kMontoComun, &kIVAP,   &kIVAP,
                                         &kMontoComun,  &kOtrosTributos, &kTotal};
 
-// Lengths of the integer and decimal parts of a value that matched REGEX_DECIMAL (so it holds at most
-// one "."), whose value atof reads as `monto`; the decimal length is 0 when there is no ".".
-void contarDigitos(std::string_view valor, double monto, size_t& enteros, size_t& decimales) {
-    size_t punto = valor.find('.');
-    enteros = punto == std::string_view::npos ? valor.size() : punto;
-    decimales = punto == std::string_view::npos ? 0 : valor.size() - punto - 1;
-    // A minus sign before a value that reads as zero ("-0.00") stays counted as a digit.
-    if (monto < 0) --enteros;
+// The integer length of a value of the REGEX_DECIMAL form (`partes.decimal`) whose value atof reads as
+// `monto`: its digits before the ".", and its minus sign too when the value reads as zero ("-0.00").
+size_t largoEntero(const quarn::PartesNumero& partes, double monto) {
+    return partes.menos && monto >= 0 ? partes.enteros + 1 : partes.enteros;
+}
+
+// The amount form with `signo` and at most 12 integer digits and 2 decimals (validarDecimales(12, 2)).
+bool formaFija(const quarn::PartesNumero& partes, quarn::SignoForma signo) {
+    return quarn::cumpleForma(partes, signo, 12, 2);
 }
 }  // namespace
 
 int ValidacionDataArchivoPlano::validarFormatoMonto(std::string_view valor) const {
-    return formatoMonto(valor, quarn::cAtof(valor), false);
+    return formatoMonto(quarn::partesNumero(valor), quarn::cAtof(valor), false);
 }
 
 int ValidacionDataArchivoPlano::validarFormatoMontoNuevo(std::string_view valor) const {
-    return formatoMonto(valor, quarn::cAtof(valor), true);
+    return formatoMonto(quarn::partesNumero(valor), quarn::cAtof(valor), true);
 }
 
-int ValidacionDataArchivoPlano::formatoMonto(std::string_view valor, double monto, bool nuevo) const {
-    if (!isNumericDecimal(valor)) return kCodigoForma;
-    size_t enteros = 0, decimales = 0;
-    contarDigitos(valor, monto, enteros, decimales);
-    return enteros > 12 || decimales > 2 || (nuevo && decimales == 0) ? kCodigoForma : 0;
+int ValidacionDataArchivoPlano::formatoMonto(const PartesNumero& partes, double monto, bool nuevo) const {
+    // The scan answers REGEX_DECIMAL and counts the digits at once.
+    if (!partes.decimal) return kCodigoForma;
+    return largoEntero(partes, monto) > 12 || partes.decimales > 2 || (nuevo && partes.decimales == 0)
+               ? kCodigoForma
+               : 0;
 }
 
 int ValidacionDataArchivoPlano::pruebaFechasModificadas(const std::vector<std::string_view>& fechaEmisionMod,
@@ -102,8 +106,8 @@ int ValidacionDataArchivoPlano::pruebaFechasModificadas(const std::vector<std::s
     return 0;
 }
 
-int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string_view valor,
-                                            const TipoMonto& tipo,
+int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string_view valor, double monto,
+                                            const PartesNumero& partes, const TipoMonto& tipo,
                                             const std::vector<std::string_view>& fechaEmisionMod,
                                             std::string_view PER_PERI_TRIBUTA) const {
     if (!tipo.conocido) return 0;
@@ -119,13 +123,12 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
                 return tipoCP == "49" ? kCodigoVacio : 0;
         }
     }
-    const double monto = quarn::cAtof(valor);
-    auto formato = [&] { return formatoMonto(valor, monto, regla.formatoNuevo); };
+    auto formato = [&] { return formatoMonto(partes, monto, regla.formatoNuevo); };
 
     if (tipo.notaCredito && regla.notaCredito != NC::SinRama) {
         if (valor.size() > 16) return kCodigoLongitud;
         if (formato() != 0) return kCodigoForma;
-        if (!validarDecimales(12, 2, valor, quarn::NUM_NEGATIVO))
+        if (!formaFija(partes, quarn::SignoForma::Obligatorio))
             return monto == 0 ? 0 : kCodigoNotaCreditoPositiva;
         switch (regla.notaCredito) {
             case NC::MismoPeriodo:
@@ -143,84 +146,110 @@ int ValidacionDataArchivoPlano::validaMonto(const ReglaMonto& regla, std::string
     if (formato() != 0) return kCodigoForma;
     bool sinSigno =
         regla.signo == Signo::SinSigno || (regla.signo == Signo::SinSignoSalvoTipo14 && tipoCP != "14");
-    if (sinSigno && !validarDecimales(12, 2, valor, quarn::NUM_POSITIVO)) return kCodigoMontoNegativo;
+    if (sinSigno && !formaFija(partes, quarn::SignoForma::Sin)) return kCodigoMontoNegativo;
     return 0;
 }
 
 int ValidacionDataArchivoPlano::validaValorFacturadoExportacion(std::string_view valor,
                                                                 std::string_view tipoCP) const {
-    return validaMonto(kExportacion, valor, tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kExportacion, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorBIGravada(std::string_view valor, std::string_view tipoCP,
                                                      const std::vector<std::string_view>& fechaEmisionMod,
                                                      std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kBIGravada, valor, tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kBIGravada, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorDsctoBI(std::string_view valor, std::string_view tipoCP,
                                                    const std::vector<std::string_view>& fechaEmisionMod,
                                                    std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kDsctoBI, valor, tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kDsctoBI, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorIGVIPM(std::string_view valor, std::string_view tipoCP,
                                                   const std::vector<std::string_view>& fechaEmisionMod,
                                                   std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kIGVIPM, valor, tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kIGVIPM, valor, quarn::leerMonto(valor), quarn::partesNumero(valor), tipoMonto(tipoCP),
+                       fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorDsctoIGVIPM(std::string_view valor, std::string_view tipoCP,
                                                        const std::vector<std::string_view>& fechaEmisionMod,
                                                        std::string_view PER_PERI_TRIBUTA) const {
-    return validaMonto(kDsctoIGVIPM, valor, tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
+    return validaMonto(kDsctoIGVIPM, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), fechaEmisionMod, PER_PERI_TRIBUTA);
 }
 
 int ValidacionDataArchivoPlano::validaValorMtoExonerado(std::string_view valor,
                                                         std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorMtoInafecto(std::string_view valor,
                                                        std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorISC(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorBIGravIVAP(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kIVAP, valor, tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kIVAP, valor, quarn::leerMonto(valor), quarn::partesNumero(valor), tipoMonto(tipoCP),
+                       kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorIVAP(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kIVAP, valor, tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kIVAP, valor, quarn::leerMonto(valor), quarn::partesNumero(valor), tipoMonto(tipoCP),
+                       kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorICBPER(std::string_view valor, std::string_view tipoCP) const {
-    return validaMonto(kMontoComun, valor, tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kMontoComun, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorOtrosTributos(std::string_view valor,
                                                          std::string_view tipoCP) const {
-    return validaMonto(kOtrosTributos, valor, tipoMonto(tipoCP), kSinFechas, {});
+    return validaMonto(kOtrosTributos, valor, quarn::leerMonto(valor), quarn::partesNumero(valor),
+                       tipoMonto(tipoCP), kSinFechas, {});
 }
 
 int ValidacionDataArchivoPlano::validaValorTotalCP(std::string_view valor, std::string_view tipoCP) const {
-    return validaTotal(valor, tipoMonto(tipoCP));
+    return validaTotal(valor, quarn::leerMonto(valor), quarn::partesNumero(valor), tipoMonto(tipoCP));
 }
 
-int ValidacionDataArchivoPlano::validaTotal(std::string_view valor, const TipoMonto& tipo) const {
+int ValidacionDataArchivoPlano::validaTotal(std::string_view valor, double monto, const PartesNumero& partes,
+                                            const TipoMonto& tipo) const {
     // The total is checked for its form even when the document type is unknown.
     if (!tipo.conocido) {
         if (valor.size() > 16) return kCodigoLongitud;
         return validarDecimales(12, 2, valor, quarn::NUM_POSNEG) ? 0 : kCodigoForma;
     }
-    return validaMonto(kTotal, valor, tipo, kSinFechas, {});
+    return validaMonto(kTotal, valor, monto, partes, tipo, kSinFechas, {});
 }
 
 void ValidacionDataArchivoPlano::validaMontosFila(const std::string_view* montos, std::string_view tipoCP,
+                                                  const std::vector<std::string_view>& fechaEmisionMod,
+                                                  std::string_view PER_PERI_TRIBUTA, int* codigos) const {
+    double valores[std::size(kReglasFila)];
+    PartesNumero formas[std::size(kReglasFila)];
+    for (size_t k = 0; k < std::size(kReglasFila); ++k) {
+        valores[k] = quarn::leerMonto(montos[k]);
+        formas[k] = quarn::partesNumero(montos[k]);
+    }
+    validaMontosFila(montos, valores, formas, tipoCP, fechaEmisionMod, PER_PERI_TRIBUTA, codigos);
+}
+
+void ValidacionDataArchivoPlano::validaMontosFila(const std::string_view* montos, const double* valores,
+                                                  const PartesNumero* formas, std::string_view tipoCP,
                                                   const std::vector<std::string_view>& fechaEmisionMod,
                                                   std::string_view PER_PERI_TRIBUTA, int* codigos) const {
     const TipoMonto tipo = tipoMonto(tipoCP);
@@ -228,10 +257,11 @@ void ValidacionDataArchivoPlano::validaMontosFila(const std::string_view* montos
     for (size_t k = 0; k < kTotalFila; ++k) {
         // Only fields 15 to 18 read the modified documents' dates and the period.
         const bool conFechas = k >= 1 && k <= 4;
-        codigos[k] = validaMonto(*kReglasFila[k], montos[k], tipo, conFechas ? fechaEmisionMod : kSinFechas,
+        codigos[k] = validaMonto(*kReglasFila[k], montos[k], valores[k], formas[k], tipo,
+                                 conFechas ? fechaEmisionMod : kSinFechas,
                                  conFechas ? PER_PERI_TRIBUTA : std::string_view());
     }
-    codigos[kTotalFila] = validaTotal(montos[kTotalFila], tipo);
+    codigos[kTotalFila] = validaTotal(montos[kTotalFila], valores[kTotalFila], formas[kTotalFila], tipo);
 }
 
 }  // namespace quarn

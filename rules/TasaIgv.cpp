@@ -231,9 +231,15 @@ std::string ValidacionDataArchivoPlano::validaFuncional_cod112(std::string_view 
                                                                std::string_view mtoDescIgv,
                                                                std::string_view isc, std::string_view CIIU,
                                                                std::string_view ESTABTRIBU) const {
-    Respuesta resp =
-        incIgv(quarn::leerCantidad(mtoIgv), quarn::leerCantidad(mtoDescIgv), quarn::leerCantidad(biGravado),
-               quarn::leerCantidad(dsctoBi), quarn::leerCantidad(isc), CIIU, ESTABTRIBU);
+    return validaFuncional_cod112(quarn::leerCantidad(biGravado), quarn::leerCantidad(dsctoBi),
+                                  quarn::leerCantidad(mtoIgv), quarn::leerCantidad(mtoDescIgv),
+                                  quarn::leerCantidad(isc), CIIU, ESTABTRIBU);
+}
+
+std::string ValidacionDataArchivoPlano::validaFuncional_cod112(
+    const Cantidad& biGravado, const Cantidad& dsctoBi, const Cantidad& mtoIgv, const Cantidad& mtoDescIgv,
+    const Cantidad& isc, std::string_view CIIU, std::string_view ESTABTRIBU) const {
+    Respuesta resp = incIgv(mtoIgv, mtoDescIgv, biGravado, dsctoBi, isc, CIIU, ESTABTRIBU);
     // With the code "-" the row is consistent and any amount worked out is dropped.
     std::string out = std::move(resp.tasa);
     out.append(1, ';');

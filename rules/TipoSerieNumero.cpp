@@ -22,7 +22,7 @@ int ValidacionDataArchivoPlano::validaTipoComprobante(std::string_view tipoCP, b
                                                       int* esCompro) const {
     if (Utilitario::isNullorEmptyString(tipoCP)) return kCodigoVacio;
     if (tipoCP.size() != 2) return kCodigoLongitud;
-    if (!quarn::REGEX_TIPO_CP.matches(tipoCP)) return kCodigoForma;
+    if (!quarn::esFormaTipoCp(tipoCP)) return kCodigoForma;
     *esCompro = quarn::posicionTipo(quarn::LISTA_COMPROBANTES, tipoCP);
     if (*esCompro == -1) return kCodigoTipoNoPermitido;
     if (isIncluido) {
@@ -60,7 +60,7 @@ int ValidacionDataArchivoPlano::validaNumCP(std::string_view numCP, std::string_
         bool serieElectronica = !numSerie.empty() && numSerie.front() == 'E';
         formatoValido = validaExpresion(numCP, serieElectronica ? "NUMERICO8" : "NUMERICO7");
     } else {
-        formatoValido = quarn::REGEX_NUMERICO.matches(numCP);
+        formatoValido = quarn::esNumerico(numCP);
     }
     return formatoValido ? 0 : kCodigoNumeroForma;
 }

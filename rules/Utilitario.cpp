@@ -2,6 +2,7 @@
 
 #include "platform/CNumeros.h"
 #include "platform/Regex.h"
+#include "rules/AnioMes.h"
 #include "rules/FormaNumero.h"
 
 namespace quarn {
@@ -30,14 +31,6 @@ void Utilitario::splitViews(std::string_view str, char pattern, std::vector<std:
         start = sep + 1;
     }
 }
-
-namespace {
-// A blank, tab, CR or LF: the characters a trim removes. A plain test rather than a search of a set
-// per character, since every field of every row is trimmed at least once.
-inline bool esBlanco(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-}  // namespace
 
 std::string_view Utilitario::trimView(std::string_view source) {
     size_t first = 0;
@@ -73,12 +66,18 @@ bool Utilitario::esCorrecta(unsigned d, unsigned m, int a) {
 }
 
 bool Utilitario::esFechaValida(std::string_view fechaEmision) const {
-    std::vector<std::string_view> partes;
-    splitViews(fechaEmision, '/', partes);
-    if (partes.size() != 3) return false;
-    auto dia = static_cast<unsigned>(quarn::cAtoi(partes[0]));
-    auto mes = static_cast<unsigned>(quarn::cAtoi(partes[1]));
-    int anio = quarn::cAtoi(partes[2]);
+    FechaDigitos fecha;
+    if (leerFechaDigitos(fechaEmision, fecha)) return esCorrecta(fecha.dia, fecha.mes, fecha.anio);
+    // The pieces of a split on "/", found in place: every row checks a date, and a vector of pieces
+    // would cost an allocation each time.
+    const size_t p1 = fechaEmision.find('/');
+    if (p1 == std::string_view::npos) return false;
+    const size_t p2 = fechaEmision.find('/', p1 + 1);
+    if (p2 == std::string_view::npos || fechaEmision.find('/', p2 + 1) != std::string_view::npos)
+        return false;
+    auto dia = static_cast<unsigned>(quarn::cAtoi(fechaEmision.substr(0, p1)));
+    auto mes = static_cast<unsigned>(quarn::cAtoi(fechaEmision.substr(p1 + 1, p2 - p1 - 1)));
+    int anio = quarn::cAtoi(fechaEmision.substr(p2 + 1));
     return esCorrecta(dia, mes, anio);
 }
 

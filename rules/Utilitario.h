@@ -23,7 +23,13 @@ class Utilitario {
     static std::string_view trimView(std::string_view source);
 
     // True when nothing is left of `cadena` once trimmed.
-    static bool isNullorEmptyString(std::string_view cadena) { return trimView(cadena).empty(); }
+    static bool isNullorEmptyString(std::string_view cadena) {
+        // Asked of nearly every field of every row: a text that starts with anything but a blank is
+        // answered without a call.
+        return cadena.empty() || (esBlanco(cadena.front()) && trimView(cadena).empty());
+    }
+    // A blank, tab, CR or LF: the characters a trim removes.
+    static bool esBlanco(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
     // True when every character up to the NUL is a decimal digit (the empty text included).
     bool isNumber(const char* texto) const;

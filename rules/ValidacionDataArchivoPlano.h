@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CantidadDecimal.h"
 #include "rules/Utilitario.h"
 
 namespace quarn {
+
+struct PartesNumero;
 
 class ValidacionDataArchivoPlano {
   public:
@@ -23,6 +26,11 @@ class ValidacionDataArchivoPlano {
     // with "0" and cut to its width keeping its last characters.
     std::string generarCodCar(std::string_view numRuc, std::string_view codCp, std::string_view numSerie,
                               std::string_view numCp) const;
+    static constexpr size_t kLargoCodCar = 27;
+    // The same key written into `texto`, without an allocation; the view is of `texto`.
+    std::string_view generarCodCar(char (&texto)[kLargoCodCar], std::string_view numRuc,
+                                   std::string_view codCp, std::string_view numSerie,
+                                   std::string_view numCp) const;
 
     // --- Rule tables and lookups ---
 
@@ -155,6 +163,11 @@ class ValidacionDataArchivoPlano {
     void validaMontosFila(const std::string_view* montos, std::string_view tipoCP,
                           const std::vector<std::string_view>& fechaEmisionMod,
                           std::string_view PER_PERI_TRIBUTA, int* codigos) const;
+    // As above, given each amount as read once for the row: `valores[k]` is what leerMonto
+    // (rules/LecturaMonto.h) gives for `montos[k]`, `formas[k]` what quarn::partesNumero gives.
+    void validaMontosFila(const std::string_view* montos, const double* valores, const PartesNumero* formas,
+                          std::string_view tipoCP, const std::vector<std::string_view>& fechaEmisionMod,
+                          std::string_view PER_PERI_TRIBUTA, int* codigos) const;
 
     // The choices in which the amount checks differ (defined with them).
     struct ReglaMonto;
@@ -162,15 +175,16 @@ class ValidacionDataArchivoPlano {
     struct TipoMonto;
 
   private:
-    // The skeleton shared by the amount checks.
-    int validaMonto(const ReglaMonto& regla, std::string_view valor, const TipoMonto& tipo,
-                    const std::vector<std::string_view>& fechaEmisionMod,
+    // The skeleton shared by the amount checks; `monto` is leerMonto(valor), `partes` partesNumero(valor).
+    int validaMonto(const ReglaMonto& regla, std::string_view valor, double monto, const PartesNumero& partes,
+                    const TipoMonto& tipo, const std::vector<std::string_view>& fechaEmisionMod,
                     std::string_view PER_PERI_TRIBUTA) const;
-    // The form test of validarFormatoMonto (`nuevo`: of validarFormatoMontoNuevo), given the value
-    // atof reads from `valor`.
-    int formatoMonto(std::string_view valor, double monto, bool nuevo) const;
-    // Field 26's check, given its type.
-    int validaTotal(std::string_view valor, const TipoMonto& tipo) const;
+    // The form test of validarFormatoMonto (`nuevo`: of validarFormatoMontoNuevo), given the scan of
+    // the text (quarn::partesNumero) and the value atof reads from it.
+    int formatoMonto(const PartesNumero& partes, double monto, bool nuevo) const;
+    // Field 26's check, given its type, leerMonto(valor) and partesNumero(valor).
+    int validaTotal(std::string_view valor, double monto, const PartesNumero& partes,
+                    const TipoMonto& tipo) const;
     // 0 when every date of a non-empty list is a valid date of the period (`mismoPeriodo`) or of an
     // earlier one; else `codigo`.
     int pruebaFechasModificadas(const std::vector<std::string_view>& fechaEmisionMod,
@@ -229,6 +243,11 @@ class ValidacionDataArchivoPlano {
     std::string validaFuncional_cod112(std::string_view biGravado, std::string_view dsctoBi,
                                        std::string_view mtoIgv, std::string_view mtoDescIgv,
                                        std::string_view isc, std::string_view CIIU,
+                                       std::string_view ESTABTRIBU) const;
+    // As above, given the five amounts as leerCantidad (rules/LecturaMonto.h) reads their texts.
+    std::string validaFuncional_cod112(const Cantidad& biGravado, const Cantidad& dsctoBi,
+                                       const Cantidad& mtoIgv, const Cantidad& mtoDescIgv,
+                                       const Cantidad& isc, std::string_view CIIU,
                                        std::string_view ESTABTRIBU) const;
     // "rate;code;amount" for the row's amounts: the code is "112" or "-"; the amount is "0" or a number
     // written as "%f" writes it (meaningful only with the code "112").

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/CantidadDecimal.h"
 
@@ -91,6 +94,65 @@ TEST(CantidadDecimal, DoublesTakeFifteenSignificantDigits) {
     EXPECT_FALSE(Decimal::deDouble(-HUGE_VAL).has_value());
     EXPECT_FALSE(Decimal::deDouble(NAN).has_value());
     EXPECT_FALSE(Decimal::deDouble(1e-300).has_value());  // a scale no sum could align
+}
+
+// The decimal a double stands for, written plainly from its correctly rounded 15 significant digits
+// ("d.dddddddddddddde+XX" shifted by its exponent): what deDouble must hold, by value.
+std::string quinceDigitos(double valor) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+    const std::string texto(buf, res.ptr);
+    const size_t e = texto.find('e');
+    const int exponente = std::stoi(texto.substr(e + 1));
+    std::string signo = texto[0] == '-' ? "-" : "";
+    std::string digitos = texto.substr(signo.size(), e - signo.size());
+    digitos.erase(1, 1);  // the "."
+    // The point stands after digit 1 + exponente.
+    const int punto = 1 + exponente;
+    if (punto <= 0) return signo + "0." + std::string(static_cast<size_t>(-punto), '0') + digitos;
+    if (static_cast<size_t>(punto) >= digitos.size())
+        return signo + digitos + std::string(static_cast<size_t>(punto) - digitos.size(), '0');
+    return signo + digitos.substr(0, static_cast<size_t>(punto)) + "." +
+           digitos.substr(static_cast<size_t>(punto));
+}
+
+// Every kind of double the database may hold gives the decimal of its 15-digit rounding: amounts of two
+// decimals and their neighbours, sums that binary rounding leaves with 16 or 17 digits, integers, tiny
+// and large magnitudes.
+TEST(CantidadDecimal, DoublesTakeTheirFifteenDigitRounding) {
+    std::vector<double> valores = {0.1 + 0.2,
+                                   1e15 + 0.3,
+                                   999999999999999.9,
+                                   9.999999999999999e22,
+                                   5e-324,
+                                   2.2250738585072014e-308,
+                                   1e-20,
+                                   123.456,
+                                   -0.0,
+                                   1e21,
+                                   4503599627370497.0};
+    uint64_t semilla = 42;
+    auto siguiente = [&semilla] {
+        semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+        return semilla >> 11;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const double centimos = static_cast<double>(siguiente() % 100000000000ULL);
+        const double monto = (i % 2 ? -1 : 1) * centimos / 100.0;
+        valores.push_back(monto);
+        valores.push_back(std::nextafter(monto, 1e300));
+        valores.push_back(monto * 0.18 + 0.07);
+        const double aleatorio = static_cast<double>(siguiente()) / 1e6 * std::pow(10.0, i % 41 - 20);
+        valores.push_back(aleatorio);
+    }
+    for (double v : valores) {
+        const auto d = Decimal::deDouble(v);
+        const auto esperado = Decimal::deTexto(quinceDigitos(v));
+        ASSERT_EQ(d.has_value(), esperado.has_value()) << v;
+        if (d) {
+            ASSERT_TRUE(Decimal::iguales(*d, *esperado)) << v << " vs " << quinceDigitos(v);
+        }
+    }
 }
 
 // Sums, differences and products are exact, or have no decimal when they overflow.

@@ -8,6 +8,7 @@
 #include "rules/FormaNumero.h"
 #include "rules/Utilitario.h"
 #include "tests/rules/PatronesReferencia.h"
+#include "tests/rules/TextosAleatorios.h"
 
 namespace quarn {
 
@@ -57,6 +58,42 @@ TEST(Catalogo, PatronesDirectos) {
     for (const auto& c : cases) EXPECT_EQ(c.re.matches(c.valor), c.ok) << c.nombre << " on " << c.valor;
     EXPECT_TRUE(REGEX_TODOS.matches(std::string(200, 'x')));
     EXPECT_FALSE(REGEX_TODOS.matches(std::string(201, 'x')));
+}
+
+// The scans the rules use instead of the simplest patterns answer as the patterns do: on every text of
+// up to two bytes, on the cases above, and on random texts of the bytes that matter to them.
+TEST(Catalogo, EscaneosComoSusPatrones) {
+    struct {
+        const quarn::Regex& re;
+        bool (*escaneo)(std::string_view);
+        const char* nombre;
+    } patrones[] = {
+        {REGEX_NUMERICO, esNumerico, "NUMERICO"},
+        {REGEX_ALFANUMERICO, esAlfanumerico, "ALFANUMERICO"},
+        {REGEX_TIPO_CP, esFormaTipoCp, "TIPO_CP"},
+        {REGEX_NOMBRE_RAZONSOCIAL, esNombreRazonSocial, "NOMBRE"},
+    };
+    std::vector<std::string> textos = {"",
+                                       "00123",
+                                       " 1",
+                                       "-1",
+                                       "aZ09",
+                                       "AB-1",
+                                       "\xc3\xb1",
+                                       "12\n",
+                                       "1\r\n",
+                                       "a|b/\r\n\x01\xff",
+                                       "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+    for (int a = 0; a < 256; ++a) {
+        textos.emplace_back(1, static_cast<char>(a));
+        for (int b = 0; b < 256; ++b) textos.push_back({static_cast<char>(a), static_cast<char>(b)});
+    }
+    for (std::string& t : textosAleatorios("0189aAzZ _-.\n\r\t/|\x7f\x80\xff", 24, 20000, 12345))
+        textos.push_back(std::move(t));
+    for (const auto& p : patrones) {
+        for (const std::string& t : textos)
+            ASSERT_EQ(p.escaneo(t), p.re.matches(t)) << p.nombre << " on " << t;
+    }
 }
 
 TEST(Catalogo, PatronesPorNombre) {

@@ -8,6 +8,7 @@
 #include "rules/FormaNumero.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 #include "tests/rules/PatronesReferencia.h"
+#include "tests/rules/TextosAleatorios.h"
 
 namespace quarn {
 
@@ -102,3 +103,21 @@ TEST(FormaNumero, FreeFieldsAnswerAsTheirPattern) {
 }
 
 }  // namespace quarn
+
+// The form taken from the pieces of a plain decimal is the form the scan finds in its text.
+TEST(FormaNumero, PartesDeUnDecimalSimpleComoElEscaneo) {
+    int aceptados = 0;
+    for (const std::string& texto : quarn::textosAleatorios("0123456789.-", 20, 100000, 7)) {
+        double valor;
+        quarn::PartesDecimal partes;
+        if (!quarn::leerDecimalSimple(texto, valor, partes)) continue;
+        ++aceptados;
+        const quarn::PartesNumero esperadas = quarn::partesNumero(std::string_view(texto));
+        const quarn::PartesNumero dadas = quarn::partesNumero(partes);
+        ASSERT_EQ(dadas.decimal, esperadas.decimal) << texto;
+        ASSERT_EQ(dadas.menos, esperadas.menos) << texto;
+        ASSERT_EQ(dadas.enteros, esperadas.enteros) << texto;
+        ASSERT_EQ(dadas.decimales, esperadas.decimales) << texto;
+    }
+    EXPECT_GT(aceptados, 1000);
+}

@@ -228,6 +228,15 @@ TEST(LecturaReglas, FilaPorTipoYColumnas) {
     EXPECT_EQ(corta.longitud, "8");
     EXPECT_EQ(corta.longitudFija, "");
     EXPECT_EQ(corta.regexNoIncluido, "");
+    // Columns past the fifth are not read; an empty row is one empty column.
+    quarn::ColumnasRegla larga = quarn::columnasRegla("a;b;c;d;e;f;g");
+    EXPECT_EQ(larga.regexNoIncluido, "e");
+    quarn::ColumnasRegla vacia = quarn::columnasRegla("");
+    EXPECT_EQ(vacia.obligatorio, "");
+    EXPECT_EQ(vacia.longitud.data(), nullptr);
+    quarn::ColumnasRegla finales = quarn::columnasRegla(";;");
+    EXPECT_EQ(finales.longitudFija, "");
+    EXPECT_EQ(finales.regexIncluido.data(), nullptr);
 }
 
 TEST(LecturaReglas, ObligatorioYLongitud) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "rules/AnioMes.h"
 #include "rules/Utilitario.h"
+#include "tests/rules/TextosAleatorios.h"
 
 namespace quarn {
 
@@ -55,6 +59,27 @@ TEST(Utilitario, EsFechaValida) {
         {"30/02/2024", false},  {"31/01/2023", true},  {"32/01/2023", false}, {"01/00/2023", false},
     };
     for (const auto& c : cases) EXPECT_EQ(u.esFechaValida(c.in), c.ok) << c.in;
+}
+
+// Dates of the register's form ("dd/mm/yyyy"), read without splitting, answer as the pieces read with
+// the C runtime's atoi do; so does the year-month number.
+TEST(Utilitario, FechasDeDigitosComoSusPiezas) {
+    for (const std::string& t : textosAleatorios("0123456789/", 11, 200000, 3)) {
+        std::string fecha = t;
+        if (fecha.size() == 10 && fecha.find('/') == std::string::npos) {
+            fecha[2] = '/';
+            fecha[5] = '/';
+        }
+        std::vector<std::string> piezas = u.split(fecha, '/');
+        const bool valida =
+            piezas.size() == 3 && Utilitario::esCorrecta(static_cast<unsigned>(std::atoi(piezas[0].c_str())),
+                                                         static_cast<unsigned>(std::atoi(piezas[1].c_str())),
+                                                         std::atoi(piezas[2].c_str()));
+        ASSERT_EQ(u.esFechaValida(fecha), valida) << fecha;
+        if (piezas.size() == 3) {
+            ASSERT_EQ(anioMesFecha(fecha), std::atoi((piezas[2] + piezas[1]).c_str())) << fecha;
+        }
+    }
 }
 
 TEST(Utilitario, ContarSaltos) {

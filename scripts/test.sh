@@ -60,12 +60,16 @@ wineboot --init </dev/null >/dev/null 2>&1 || true
 wineserver -w
 wineserver -p
 wineboot </dev/null >/dev/null 2>&1 || true
-ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs"
+# On a loaded machine a program started under wine now and then ends with status 1 before any code of
+# ours runs (no output, no log line). A test that fails here gets one more run; the Linux trees above
+# run every test once.
+repetir_wine=(--repeat until-pass:2)
+ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" "${repetir_wine[@]}"
 cli="$root/build-windows-cli"
 cmake -S "$root" -B "$cli" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \
     -DQUARN_APPQUARNC_EXE="$root/build-windows/appQuarnC.exe"
 cmake --build "$cli" -j "$jobs" \
     --target cli_test valida_cli_test fallos_cli_test invariantes_cli_test programas_iguales_test
-ctest --test-dir "$cli" --output-on-failure -j "$jobs" \
+ctest --test-dir "$cli" --output-on-failure -j "$jobs" "${repetir_wine[@]}" \
     -R '^(Cli|Despacho|Fallos|ValidaParametrico|ProgramasIguales)\.|^(OrigenYTipo/Resultados|OrigenesYTipos/)'
 echo "Windows stage: $((SECONDS - inicio_windows)) s"

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace quarn {
@@ -16,95 +17,48 @@ constexpr uint64_t kSinPosicion = UINT64_MAX;
 
 constexpr unsigned kMaxHilos = 8;
 
-// The count in one pass over the open file, front to back.
-void mapearSecuencial(LecturaCruda& entrada, MapaLineas& mapa) {
-    bool limpio = true;
-    uint64_t base = entrada.posicion();
-    uint64_t inicioLinea = base;  // where the line being read starts
-    char anterior = '\n';         // the byte before the block (none yet: as after a line end)
-    std::string_view bloque;
-    while (entrada.leer(bloque)) {
-        bool fin = false;
-        if (const void* z = std::memchr(bloque.data(), kCtrlZ, bloque.size())) {
-            // Text mode ends the file here.
-            bloque = bloque.substr(0, static_cast<size_t>(static_cast<const char*>(z) - bloque.data()));
-            limpio = false;
-            fin = true;
-        }
-        const char* datos = bloque.data();
-        const size_t n = bloque.size();
-        size_t i = 0;
-        while (const void* salto = i < n ? std::memchr(datos + i, '\n', n - i) : nullptr) {
-            const size_t lf = static_cast<size_t>(static_cast<const char*>(salto) - datos);
-            const uint64_t posicion = base + lf;
-            if (limpio) {
-                const char cr = lf > 0 ? datos[lf - 1] : anterior;
-                limpio = cr == '\r' && posicion - inicioLinea >= 2;
-            }
-            ++mapa.lineas;
-            inicioLinea = posicion + 1;
-            if (limpio && mapa.paso > 0 && static_cast<uint64_t>(mapa.lineas + 1) % mapa.paso == 0)
-                mapa.inicios.push_back(inicioLinea);
-            i = lf + 1;
-        }
-        if (n > 0) anterior = datos[n - 1];
-        base += n;
-        if (fin) break;
-    }
-    if (base > inicioLinea) {
-        ++mapa.lineas;  // a last line without a line end
-        limpio = false;
-    }
-    mapa.bytes = base;
-    mapa.limpio = limpio && !entrada.fallo();
-}
-
-// One span [desde, hasta) of the file as a thread counts it.
+// One span of the file, what to note in it, and what its scan found.
 struct Tramo {
     uint64_t desde = 0;
-    uint64_t hasta = 0;
-    long long saltos = 0;                 // LFs before the span's first 0x1A
+    uint64_t hasta = kSinPosicion;  // kSinPosicion: to the file's end
+    uint64_t paso = 0;              // note where every paso-th line starts (0: nowhere)
+    long long previas = 0;          // lines before the span, when line starts are noted
+
+    long long saltos = 0;                 // LFs before the first 0x1A
     uint64_t ultimoSalto = kSinPosicion;  // where the last of them is
-    uint64_t ctrlZ = kSinPosicion;        // where the span's first 0x1A is
-    bool limpio = true;                   // every such LF closes a line of at least one byte and a CR
+    uint64_t fin = 0;                     // where the scan stopped: the span's or file's end, or a 0x1A
+    bool ctrlZ = false;                   // a 0x1A stopped it: text mode ends the file there
+    bool limpio = true;                   // every LF so far closes a line of at least one byte and a CR
     bool fallo = false;
-    std::vector<uint64_t> inicios;  // second pass: the noted line starts within the span
+    std::vector<uint64_t> inicios;  // the noted line starts, while the span is clean
 };
 
-// Reads the span of `ruta` (the file `original` reads, in blocks of its size) and calls alSalto(posicion,
-// limpio) for every LF in it before the first 0x1A, with limpio true when a CR and at least one more byte of
-// the same line come before it; notes where that 0x1A is. The two bytes before the span are read for the
-// context of a line end at its start. False when the file cannot be read or is not the one counted.
-template <class AlSalto>
-bool recorrerTramo(const std::string& ruta, const LecturaCruda& original, Tramo& tramo, AlSalto alSalto) {
-    LecturaCruda entrada(original.bloque());
-    const IdentidadArchivo& identidad = original.identidad();
-    if (!entrada.abrir(ruta) || !(entrada.identidad() == identidad)) return false;
-    const uint64_t contexto = std::min<uint64_t>(tramo.desde, 2);
-    uint64_t pos = tramo.desde - contexto;
-    entrada.ubicar(pos);
+// Scans `entrada` from its position (at most two bytes before t.desde: those give the context of a
+// line end at the span's start) to t.hasta, its end or its first 0x1A, and fills the results of `t`.
+void recorrer(LecturaCruda& entrada, Tramo& t) {
+    uint64_t pos = entrada.posicion();
     char previos[2] = {'\n', '\n'};  // the two bytes before the block; the file's start reads as a line end
     std::string_view bloque;
-    while (pos < tramo.hasta && entrada.leer(bloque, tramo.hasta - pos)) {
+    while (pos < t.hasta && entrada.leer(bloque, t.hasta - pos)) {
         const char* datos = bloque.data();
         size_t n = bloque.size();
-        const size_t i0 =
-            pos < tramo.desde ? static_cast<size_t>(std::min<uint64_t>(n, tramo.desde - pos)) : 0;
-        bool fin = false;
+        const size_t i0 = pos < t.desde ? static_cast<size_t>(std::min<uint64_t>(n, t.desde - pos)) : 0;
         if (const void* z = std::memchr(datos + i0, kCtrlZ, n - i0)) {
             n = static_cast<size_t>(static_cast<const char*>(z) - datos);
-            tramo.ctrlZ = pos + n;
-            fin = true;
+            t.ctrlZ = true;
         }
         size_t i = i0;
         while (const void* salto = i < n ? std::memchr(datos + i, '\n', n - i) : nullptr) {
             const size_t lf = static_cast<size_t>(static_cast<const char*>(salto) - datos);
             const char cr = lf >= 1 ? datos[lf - 1] : previos[1];
             const char antesCr = lf >= 2 ? datos[lf - 2] : (lf == 1 ? previos[1] : previos[0]);
-            alSalto(pos + lf, cr == '\r' && antesCr != '\n');
+            t.limpio = t.limpio && cr == '\r' && antesCr != '\n';
+            ++t.saltos;
+            t.ultimoSalto = pos + lf;
+            if (t.limpio && t.paso > 0 && static_cast<uint64_t>(t.previas + t.saltos + 1) % t.paso == 0)
+                t.inicios.push_back(pos + lf + 1);
             i = lf + 1;
         }
-        if (fin) return !entrada.fallo();
         if (n >= 2) {
             previos[0] = datos[n - 2];
             previos[1] = datos[n - 1];
@@ -113,9 +67,47 @@ bool recorrerTramo(const std::string& ruta, const LecturaCruda& original, Tramo&
             previos[1] = datos[0];
         }
         pos += n;
+        if (t.ctrlZ) break;
     }
-    // A read error, or a file shorter than it was when counting began.
-    return !entrada.fallo() && pos >= tramo.hasta;
+    t.fin = pos;
+}
+
+// Scans span `t` of `ruta` (the file `original` reads) with a reader of its own, in blocks of the
+// original's size. Sets t.fallo when the file cannot be read to the span's end or is not the one counted.
+void recorrerTramo(const std::string& ruta, const LecturaCruda& original, Tramo& t) {
+    LecturaCruda entrada(original.bloque());
+    if (!entrada.abrir(ruta) || !(entrada.identidad() == original.identidad())) {
+        t.fallo = true;
+        return;
+    }
+    entrada.ubicar(t.desde - std::min<uint64_t>(t.desde, 2));
+    recorrer(entrada, t);
+    t.fallo = entrada.fallo() || (!t.ctrlZ && t.fin < t.hasta);
+}
+
+// Fills the lines, bytes and cleanliness of `mapa` from the spans of the file, in order, up to the
+// first 0x1A. False when one of those spans could not be read.
+bool resumir(const std::vector<Tramo>& tramos, MapaLineas& mapa) {
+    long long lineas = 0;
+    uint64_t inicioLinea = tramos.front().desde;  // where the last line starts
+    uint64_t bytes = inicioLinea;
+    bool limpio = true;
+    for (const Tramo& t : tramos) {
+        if (t.fallo) return false;
+        lineas += t.saltos;
+        if (t.saltos > 0) inicioLinea = t.ultimoSalto + 1;
+        limpio = limpio && t.limpio && !t.ctrlZ;
+        bytes = t.fin;
+        if (t.ctrlZ) break;
+    }
+    if (bytes > inicioLinea) {
+        ++lineas;  // a last line without a line end
+        limpio = false;
+    }
+    mapa.lineas = lineas;
+    mapa.bytes = bytes;
+    mapa.limpio = limpio;
+    return true;
 }
 
 // Runs cuerpo(tramo) for every span, each on its own thread. False when a thread could not start (the
@@ -136,23 +128,15 @@ bool enHilos(std::vector<Tramo>& tramos, Cuerpo cuerpo) {
     return iniciados;
 }
 
-// The first pass of one span: its LFs, its cleanliness and its 0x1A.
-void contarTramo(const std::string& ruta, const LecturaCruda& original, Tramo& t) {
-    t.fallo = !recorrerTramo(ruta, original, t, [&t](uint64_t posicion, bool limpio) {
-        ++t.saltos;
-        t.ultimoSalto = posicion;
-        t.limpio = t.limpio && limpio;
-    });
-}
-
-// The second pass of one span that starts after `previas` lines: where the noted lines start.
-void anotarTramo(const std::string& ruta, const LecturaCruda& original, uint64_t paso, long long previas,
-                 Tramo& t) {
-    long long lineas = previas;
-    t.fallo = !recorrerTramo(ruta, original, t, [&](uint64_t posicion, bool) {
-        ++lineas;
-        if (static_cast<uint64_t>(lineas + 1) % paso == 0) t.inicios.push_back(posicion + 1);
-    });
+// The count in one pass over the open file, front to back.
+void mapearSecuencial(LecturaCruda& entrada, MapaLineas& mapa) {
+    std::vector<Tramo> todo(1);
+    todo[0].desde = entrada.posicion();
+    todo[0].paso = mapa.paso;
+    recorrer(entrada, todo[0]);
+    resumir(todo, mapa);
+    mapa.limpio = mapa.limpio && !entrada.fallo();
+    mapa.inicios = std::move(todo[0].inicios);
 }
 
 // The count of a large file by several threads over equal spans: a first pass counts, a second (only
@@ -161,47 +145,30 @@ void anotarTramo(const std::string& ruta, const LecturaCruda& original, uint64_t
 // not be read or the file changed.
 bool mapearEnParalelo(const std::string& ruta, const LecturaCruda& entrada, uint64_t tramoMinimo,
                       MapaLineas& mapa) {
-    const IdentidadArchivo identidad = entrada.identidad();
+    const uint64_t total = entrada.identidad().bytes;
     const unsigned hilos = std::min<unsigned>(kMaxHilos, std::max(1u, std::thread::hardware_concurrency()));
-    const uint64_t nTramos = std::min<uint64_t>(hilos, identidad.bytes / std::max<uint64_t>(tramoMinimo, 1));
+    const uint64_t nTramos = std::min<uint64_t>(hilos, total / std::max<uint64_t>(tramoMinimo, 1));
     if (nTramos < 2 || entrada.posicion() != 0) return false;
     std::vector<Tramo> tramos(static_cast<size_t>(nTramos));
     for (uint64_t k = 0; k < nTramos; ++k) {
-        tramos[k].desde = identidad.bytes / nTramos * k;
-        tramos[k].hasta = k + 1 == nTramos ? identidad.bytes : identidad.bytes / nTramos * (k + 1);
+        tramos[k].desde = total / nTramos * k;
+        tramos[k].hasta = k + 1 == nTramos ? total : total / nTramos * (k + 1);
     }
-    if (!enHilos(tramos, [&](Tramo& t) { contarTramo(ruta, entrada, t); })) return false;
-
-    // The spans in order, up to the first 0x1A, where text mode ends the file.
-    long long lineas = 0;
-    uint64_t inicioLinea = 0;
-    uint64_t bytes = identidad.bytes;
-    bool limpio = true;
-    size_t usados = 0;
-    for (const Tramo& t : tramos) {
-        if (t.fallo) return false;
-        ++usados;
-        lineas += t.saltos;
-        if (t.saltos > 0) inicioLinea = t.ultimoSalto + 1;
-        limpio = limpio && t.limpio;
-        if (t.ctrlZ != kSinPosicion) {
-            bytes = t.ctrlZ;
-            limpio = false;
-            break;
+    auto recorrerTodos = [&] { return enHilos(tramos, [&](Tramo& t) { recorrerTramo(ruta, entrada, t); }); };
+    if (!recorrerTodos() || !resumir(tramos, mapa)) return false;
+    if (mapa.limpio && mapa.paso > 0) {
+        // A clean file has no 0x1A: every span counts, and each now knows the lines before it.
+        long long previas = 0;
+        for (Tramo& t : tramos) {
+            Tramo segundo;
+            segundo.desde = t.desde;
+            segundo.hasta = t.hasta;
+            segundo.paso = mapa.paso;
+            segundo.previas = previas;
+            previas += t.saltos;
+            t = std::move(segundo);
         }
-    }
-    if (bytes > inicioLinea) {
-        ++lineas;  // a last line without a line end
-        limpio = false;
-    }
-    tramos.resize(usados);
-    if (limpio && mapa.paso > 0) {
-        std::vector<long long> previas(tramos.size());
-        for (size_t k = 1; k < tramos.size(); ++k) previas[k] = previas[k - 1] + tramos[k - 1].saltos;
-        const bool iniciados = enHilos(tramos, [&](Tramo& t) {
-            anotarTramo(ruta, entrada, mapa.paso, previas[static_cast<size_t>(&t - tramos.data())], t);
-        });
-        if (!iniciados) return false;
+        if (!recorrerTodos()) return false;
         for (Tramo& t : tramos) {
             if (t.fallo) return false;
             mapa.inicios.insert(mapa.inicios.end(), t.inicios.begin(), t.inicios.end());
@@ -209,11 +176,7 @@ bool mapearEnParalelo(const std::string& ruta, const LecturaCruda& entrada, uint
     }
     // The count stands only for the file as it still is.
     LecturaCruda despues;
-    if (!despues.abrir(ruta) || !(despues.identidad() == identidad)) return false;
-    mapa.lineas = lineas;
-    mapa.bytes = bytes;
-    mapa.limpio = limpio;
-    return true;
+    return despues.abrir(ruta) && despues.identidad() == entrada.identidad();
 }
 
 }  // namespace
@@ -225,13 +188,8 @@ uint64_t MapaLineas::inicio(long long numero) const {
 
 void mapearLineas(LecturaCruda& entrada, MapaLineas& mapa, const std::string& ruta, uint64_t tramoMinimo) {
     mapa.identidad = entrada.identidad();
-    mapa.lineas = 0;
     mapa.inicios.clear();
-    if (ruta.empty() || !mapearEnParalelo(ruta, entrada, tramoMinimo, mapa)) {
-        mapa.lineas = 0;
-        mapa.inicios.clear();
-        mapearSecuencial(entrada, mapa);
-    }
+    if (ruta.empty() || !mapearEnParalelo(ruta, entrada, tramoMinimo, mapa)) mapearSecuencial(entrada, mapa);
     if (!mapa.limpio) mapa.inicios.clear();
 }
 

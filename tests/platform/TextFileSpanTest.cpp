@@ -139,29 +139,55 @@ std::string registroCasiLimpio(std::mt19937& gen) {
     return t;
 }
 
-// Counted by several threads over spans of a few bytes, a file gives the map the one pass gives: lines,
-// bytes, cleanliness and every noted line start, whatever falls on a span's edge.
-TEST(MapaLineas, ThreadsMapAsOnePass) {
+// The map of `texto` worked out from its definition: text mode stops at the first 0x1A; every LF ends a
+// line and bytes after the last one make one more; the file is clean when it has no 0x1A, is empty or
+// ends with an LF, and every line holds at least one byte before its CR LF; then every paso-th line start is
+// noted.
+quarn::MapaLineas mapaDefinido(const std::string& texto, uint64_t paso) {
+    quarn::MapaLineas m(paso);
+    const size_t z = texto.find('\x1A');
+    const std::string leido = texto.substr(0, z);
+    m.bytes = leido.size();
+    m.limpio = z == std::string::npos && (leido.empty() || leido.back() == '\n');
+    size_t inicio = 0;
+    while (inicio < leido.size()) {
+        const size_t lf = leido.find('\n', inicio);
+        const size_t fin = lf == std::string::npos ? leido.size() : lf + 1;
+        ++m.lineas;
+        m.limpio = m.limpio && fin - inicio >= 3 && leido[fin - 2] == '\r';
+        if (static_cast<uint64_t>(m.lineas + 1) % paso == 0) m.inicios.push_back(fin);
+        inicio = fin;
+    }
+    if (!m.limpio) m.inicios.clear();
+    return m;
+}
+
+// One pass, and several threads over spans of a few bytes, give the map the definition gives: lines,
+// bytes, cleanliness and every noted line start, whatever falls on a block's or a span's edge.
+TEST(MapaLineas, OnePassAndThreadsMapAsDefined) {
     std::mt19937 gen(7);
     TempDir dir;
     for (int k = 0; k < 400; ++k) {
-        const std::string entrada =
-            dir.write("in", k % 2 == 0 ? bytesAleatorios(gen) : registroCasiLimpio(gen));
+        const std::string texto = k % 2 == 0 ? bytesAleatorios(gen) : registroCasiLimpio(gen);
+        const std::string entrada = dir.write("in", texto);
         const uint64_t paso = 1 + gen() % 4;
+        const quarn::MapaLineas esperado = mapaDefinido(texto, paso);
         quarn::LecturaCruda uno(1 + gen() % 64);
         ASSERT_TRUE(uno.abrir(entrada));
-        quarn::MapaLineas esperado(paso);
-        quarn::mapearLineas(uno, esperado);
+        quarn::MapaLineas secuencial(paso);
+        quarn::mapearLineas(uno, secuencial);
         quarn::LecturaCruda varios(1 + gen() % 16);  // the spans' readers read in blocks of its size
         ASSERT_TRUE(varios.abrir(entrada));
-        quarn::MapaLineas mapa(paso);
-        quarn::mapearLineas(varios, mapa, entrada, 1 + gen() % 8);
-        const std::string bytes = testing::PrintToString(TempDir::readBytes(entrada));
-        ASSERT_EQ(mapa.lineas, esperado.lineas) << bytes;
-        ASSERT_EQ(mapa.bytes, esperado.bytes) << bytes;
-        ASSERT_EQ(mapa.limpio, esperado.limpio) << bytes;
-        ASSERT_EQ(mapa.inicios, esperado.inicios) << bytes;
-        ASSERT_EQ(mapa.identidad, esperado.identidad) << bytes;
+        quarn::MapaLineas paralelo(paso);
+        quarn::mapearLineas(varios, paralelo, entrada, 1 + gen() % 8);
+        for (const quarn::MapaLineas* mapa : {&secuencial, &paralelo}) {
+            const std::string caso = testing::PrintToString(texto) + (mapa == &paralelo ? " (threads)" : "");
+            ASSERT_EQ(mapa->lineas, esperado.lineas) << caso;
+            ASSERT_EQ(mapa->bytes, esperado.bytes) << caso;
+            ASSERT_EQ(mapa->limpio, esperado.limpio) << caso;
+            ASSERT_EQ(mapa->inicios, esperado.inicios) << caso;
+            ASSERT_EQ(mapa->identidad, uno.identidad()) << caso;
+        }
     }
 }
 

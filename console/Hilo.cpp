@@ -77,7 +77,7 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
             reportarFallo("ERROR: no se pudo iniciar el hilo de " + carpeta + nomFile + ": " + e.what());
             continue;
         }
-        log->debug("envio a procesar..." + std::to_string(proceso) + "\n");
+        log->debugSeguidoDeLineaVacia("envio a procesar..." + std::to_string(proceso));
     }
     log->debug("Se iniciaron todos los procesos...");
     log->debug("Comienza la espera...");

@@ -32,7 +32,29 @@ Logger::Logger(const std::string& archivo) : nomArchLog(archivo), estado(true), 
     descriptor.open(archivo, /*append=*/true);
 }
 
+std::string sinSaltosDeLinea(std::string_view texto) {
+    std::string visible;
+    visible.reserve(texto.size());
+    for (char c : texto) {
+        if (c == '\r')
+            visible.append("\\r");
+        else if (c == '\n')
+            visible.append("\\n");
+        else
+            visible.push_back(c);
+    }
+    return visible;
+}
+
 void Logger::debug(std::string_view texto) {
+    escribirLinea(texto, /*lineaVacia=*/false);
+}
+
+void Logger::debugSeguidoDeLineaVacia(std::string_view texto) {
+    escribirLinea(texto, /*lineaVacia=*/true);
+}
+
+void Logger::escribirLinea(std::string_view texto, bool lineaVacia) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!estado) return;
     if (!descriptor.isOpen() || !descriptor.ok()) {
@@ -40,8 +62,7 @@ void Logger::debug(std::string_view texto) {
         quarn::terminarProceso(1);
     }
     std::string linea = horaLocal("%m-%d-%Y %X");
-    linea.reserve(linea.size() + texto.size() + 2);
-    linea.append(1, '|').append(texto).append(1, '\n');
+    linea.append(1, '|').append(sinSaltosDeLinea(texto)).append(lineaVacia ? "\n\n" : "\n");
     descriptor.write(linea);
     descriptor.flush();
 }

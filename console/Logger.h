@@ -19,17 +19,28 @@ class Logger {
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
-    // Writes the time stamp, "|", `texto` and a line end, then flushes. When the file could not be
-    // opened or an earlier write failed, prints "Error al abrir " + the path on standard error and
-    // ends the process with status 1.
+    // Writes the time stamp, "|", `texto` and a line end, then flushes. Every CR and LF of `texto` is
+    // written as the two characters "\r" or "\n": a path, argument or value read from outside cannot
+    // start a log line of its own. When the file could not be opened or an earlier write failed,
+    // prints "Error al abrir " + the path on standard error and ends the process with status 1.
     void debug(std::string_view texto);
 
+    // As debug, followed by one more line end of the program's own, which leaves an empty line: the
+    // dispatcher's line for a started piece.
+    void debugSeguidoDeLineaVacia(std::string_view texto);
+
   private:
+    // Writes one log line under the lock (see debug); `lineaVacia` adds the empty line after it.
+    void escribirLinea(std::string_view texto, bool lineaVacia);
+
     std::string nomArchLog;
     bool estado;
     quarn::TextWriter descriptor;
     std::mutex mutex_;
 };
+
+// `texto` with every CR written as "\r" and every LF as "\n"; every other byte unchanged.
+std::string sinSaltosDeLinea(std::string_view texto);
 
 // The current local year and month as "%Y%m" (six digits, e.g. 202612).
 std::string getPeriodoCalendar();

@@ -93,6 +93,40 @@ TEST_F(Cli, ValidaParametricoSinSusCuatroArgumentos) {
     }
 }
 
+// Arguments, paths and file names from outside go into log lines with their CR and LF bytes shown as
+// "\r" and "\n": whatever they hold, each run adds only its own lines, each with its time stamp.
+TEST_F(Cli, TextoDeFueraNoAgregaLineasAlLog) {
+    QUARN_SOLO_LINUX("file names and arguments that hold line breaks");
+    const std::string kFalsa = "\n12-31-2099 23:59:59|FORGED LINE";
+    const std::string kFalsaVista = "\\n12-31-2099 23:59:59|FORGED LINE";
+    fs::create_directory(trabajo() / ("da" + kFalsa));
+    escribir("da" + kFalsa + "/reg.enu", "1|a\n");
+    struct Caso {
+        std::vector<std::string> args;
+        Lineas propias;  // the log lines after the start-up lines
+    } casos[] = {
+        {{"x" + kFalsa}, {kCierreLog}},
+        {{"wc", "no" + kFalsa}, {"ERROR:No se encontro el archivo.no" + kFalsaVista}},
+        {{"join", "u.txt", "p\r\nq", "2"},
+         {"join inicia ", "ERROR:El patron de union no contiene [N]: p\\r\\nq"}},
+        {{"valida-parametrico", "c\r" + kFalsa + "/", "r.enu", "1", "1"},
+         {"valida-parametrico :inicia ", "ERROR:No se encontro el archivo.c\\r" + kFalsaVista + "/r.enu"}},
+        {{"valida-parametrico", "da" + kFalsa + "/", "reg.enu", "1", "1"},
+         {"valida-parametrico :inicia ",
+          "Se corta archivos con nFilasCorte:5000 en carpeta: da" + kFalsaVista + "/",
+          "Inicia Corte:da" + kFalsaVista + "/reg.enu", "Inicia gestorValidadorParametricoHilo ",
+          "incia carga de parametros da" + kFalsaVista + "/prop.properties"}},
+    };
+    for (const Caso& c : casos) {
+        borrarLog();
+        ejecutar(c.args);
+        std::string nombre = c.args[0];
+        if (c.args.size() == 1) nombre = "x" + kFalsaVista;
+        EXPECT_EQ(log(), concatenar(inicioLog(static_cast<int>(c.args.size()) + 1, nombre), c.propias))
+            << c.args[0] << " " << c.args.back();
+    }
+}
+
 TEST_F(Cli, CarpetaDeLogsInaccesibleUsaLaCarpetaActual) {
     fs::remove(raiz.path() / "logs");
     std::ofstream(raiz.path() / "logs") << "not a folder";

@@ -52,17 +52,45 @@ TEST(Logger, AnexaYConservaElTexto) {
     dir.write("app.log", "previa\r\n");
     {
         Logger log(dir.file("app.log"));
-        log.debug("texto con salto\n");
+        log.debugSeguidoDeLineaVacia("envio a procesar...1");
         log.debug("");
         log.debug(std::string(100000, 'x'));  // longer than the log's buffer
     }
     const std::vector<std::string> todas = lineas(dir.read("app.log"));
     ASSERT_EQ(todas.size(), 5u);
     EXPECT_EQ(todas[0], "previa");
-    EXPECT_EQ(todas[1].substr(19), "|texto con salto");
+    EXPECT_EQ(todas[1].substr(19), "|envio a procesar...1");
     EXPECT_EQ(todas[2], "");
     EXPECT_EQ(todas[3].substr(19), "|");
     EXPECT_EQ(todas[4].substr(19), "|" + std::string(100000, 'x'));
+}
+
+// A text's own CR and LF bytes never end the log line: each is shown as "\r" or "\n", so a text read
+// from outside cannot add a line that looks like one of the program's own.
+TEST(Logger, SaltosDelTextoSeMuestranEscapados) {
+    const struct {
+        std::string texto;
+        std::string escrito;
+    } casos[] = {
+        {"x\n12-31-2099 23:59:59|FORGED LINE", "x\\n12-31-2099 23:59:59|FORGED LINE"},
+        {"a\r\nb", "a\\r\\nb"},
+        {"\r", "\\r"},
+        {"fin\n", "fin\\n"},
+        {"\n\n", "\\n\\n"},
+        {"sin saltos \\n \t\x1b", "sin saltos \\n \t\x1b"},
+        {std::string("nul\0medio", 9), std::string("nul\0medio", 9)},
+    };
+    TempDir dir;
+    {
+        Logger log(dir.file("app.log"));
+        for (const auto& c : casos) log.debug(c.texto);
+    }
+    const std::vector<std::string> todas = lineas(dir.read("app.log"));
+    ASSERT_EQ(todas.size(), std::size(casos));
+    for (size_t i = 0; i < todas.size(); ++i) {
+        EXPECT_EQ(todas[i].substr(19), "|" + casos[i].escrito) << casos[i].texto;
+        EXPECT_EQ(sinSaltosDeLinea(casos[i].texto), casos[i].escrito) << casos[i].texto;
+    }
 }
 
 TEST(Logger, PeriodoDeSeisDigitos) {

@@ -1,31 +1,18 @@
 #include "jni/NumerosFecha.h"
 
-#include <string>
-
 #include "jni/UtilitariosJni.h"
-#include "platform/CNumeros.h"
+#include "rules/AnioMes.h"
 
 namespace quarn::jni {
 
-int numeroDia(std::string_view fecha) {
+long long numeroDia(std::string_view fecha) {
     int anio = 0;
     unsigned mes = 0;
     unsigned dia = 0;
-    if (fechaComun(fecha, anio, mes, dia)) return anio * 10000 + static_cast<int>(mes * 100 + dia);
-    // Joining the "-"-pieces is dropping every "-".
-    char corto[32];
-    if (fecha.size() <= sizeof corto) {
-        size_t n = 0;
-        for (char c : fecha) {
-            if (c != '-') corto[n++] = c;
-        }
-        return quarn::cAtoi(std::string_view(corto, n));
-    }
-    std::string unidas;
-    for (char c : fecha) {
-        if (c != '-') unidas += c;
-    }
-    return quarn::cAtoi(unidas);
+    if (fechaComun(fecha, anio, mes, dia)) return quarn::numeroFechaCompleta(anio, mes, dia);
+    std::string_view piezas[3];
+    quarn::piezasFecha(fecha, '-', piezas);
+    return quarn::fechaCompletaPiezas(piezas[0], piezas[1], piezas[2]);
 }
 
 }  // namespace quarn::jni

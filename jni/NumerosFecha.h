@@ -5,8 +5,9 @@
 
 namespace quarn::jni {
 
-// The day number of a YYYY-MM-DD date: its "-"-pieces joined as texts and read as atoi reads them
-// ("2023-03-15" gives 20230315); a later date written the same way gives a larger number.
-int numeroDia(std::string_view fecha);
+// The day number of a YYYY-MM-DD date: year x 10000 + month x 100 + day, its first three "-"-pieces
+// each read as atoi reads it ("2023-03-15" and "2023-3-15" give 20230315); a later date gives a larger
+// number however its pieces are padded.
+long long numeroDia(std::string_view fecha);
 
 }  // namespace quarn::jni

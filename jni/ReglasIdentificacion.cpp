@@ -98,7 +98,7 @@ int validaFechaEmision(std::string_view fechaEmision, std::string_view PER_PERI_
     if (vacio(fechaEmision)) return kCodigoVacio;
     if (fechaEmision.size() != 10) return kCodigoLongitud;
     if (!esFechaValida(fechaEmision)) return kCodigoFechaInvalida;
-    const int fecha = anioMes(fechaEmision);
+    const long long fecha = anioMes(fechaEmision);
     const int periodo = periodoNumero(PER_PERI_TRIBUTA);
     if (fecha < periodo && codTipoCDP != TIPO_DOC_RECIBO_SERVICIO_PUBLICO) return kCodigoEmisionAnterior;
     if (fecha > periodo) return kCodigoFechaPosterior;

@@ -19,7 +19,7 @@ bool fechasModCorrectas(const FechasMod& fechas, std::string_view periodo, Plazo
     for (const std::string_view fecha : fechas) {
         // The date test reads the date as a C string.
         if (esVacio(fecha) || fecha.size() != 10 || !esFechaValida(hastaNul(fecha))) return false;
-        const int am = anioMes(fecha);
+        const long long am = anioMes(fecha);
         if (plazo == PlazoMod::enPeriodo ? am != per : am < per) return false;
     }
     return true;

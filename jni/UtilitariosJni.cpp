@@ -8,6 +8,7 @@
 
 #include "jni/TablasReglasJni.h"
 #include "platform/CNumeros.h"
+#include "rules/AnioMes.h"
 #include "rules/Catalogo.h"
 #include "rules/DigitoVerificador.h"
 #include "rules/Utilitario.h"
@@ -57,19 +58,6 @@ bool esLetra(char c) {
 }
 bool esDigito(char c) {
     return c >= '0' && c <= '9';
-}
-
-// The first three "-"-pieces of `fecha` in `piezas`; returns how many pieces the text has in all.
-size_t piezasFecha(std::string_view fecha, std::string_view (&piezas)[3]) {
-    size_t n = 0;
-    size_t inicio = 0;
-    for (;;) {
-        const size_t guion = fecha.find('-', inicio);
-        if (n < 3) piezas[n] = fecha.substr(inicio, guion == std::string_view::npos ? guion : guion - inicio);
-        ++n;
-        if (guion == std::string_view::npos) return n;
-        inicio = guion + 1;
-    }
 }
 
 // `n` digits at `p` as a number; false when one of them is not a digit.
@@ -129,7 +117,7 @@ bool esFechaValida(std::string_view fecha) {
     unsigned dia = 0;
     if (!fechaComun(fecha, anio, mes, dia)) {
         std::string_view partes[3];
-        if (piezasFecha(fecha, partes) != 3) return false;
+        if (quarn::piezasFecha(fecha, '-', partes) != 3) return false;
         anio = quarn::cAtoi(partes[0]);
         mes = static_cast<unsigned>(quarn::cAtoi(partes[1]));
         dia = static_cast<unsigned>(quarn::cAtoi(partes[2]));
@@ -146,27 +134,14 @@ bool esDocumentoValido(std::string_view numDocumento) {
     return quarn::digitoVerificadorRuc(numero) == (ultimo >= '0' && ultimo <= '9' ? ultimo - '0' : 0);
 }
 
-int anioMes(std::string_view fecha) {
+long long anioMes(std::string_view fecha) {
     int a = 0;
     unsigned m = 0;
     unsigned d = 0;
-    if (fechaComun(fecha, a, m, d)) return a * 100 + static_cast<int>(m);
-    // The text up to the second "-" without the first one; read as one number, as the joined texts are.
-    const size_t primero = fecha.find('-');
-    if (primero == std::string_view::npos) return quarn::cAtoi(fecha);
-    const size_t segundo = fecha.find('-', primero + 1);
-    const std::string_view anio = fecha.substr(0, primero);
-    const std::string_view mes =
-        fecha.substr(primero + 1, segundo == std::string_view::npos ? segundo : segundo - primero - 1);
-    char corto[32];
-    if (anio.size() + mes.size() <= sizeof corto) {
-        anio.copy(corto, anio.size());
-        mes.copy(corto + anio.size(), mes.size());
-        return quarn::cAtoi(std::string_view(corto, anio.size() + mes.size()));
-    }
-    std::string juntos(anio);
-    juntos += mes;
-    return quarn::cAtoi(juntos);
+    if (fechaComun(fecha, a, m, d)) return quarn::numeroAnioMes(a, m);
+    std::string_view piezas[3];
+    quarn::piezasFecha(fecha, '-', piezas);
+    return quarn::anioMesPiezas(piezas[0], piezas[1]);
 }
 
 bool leeNegativo(std::string_view texto) {

@@ -47,9 +47,9 @@ bool fechaComun(std::string_view fecha, int& anio, unsigned& mes, unsigned& dia)
 // characters.
 bool esDocumentoValido(std::string_view numDocumento);
 
-// The year-month number of a YYYY-MM-DD date: its first two "-"-separated pieces joined, read as atoi
-// reads them ("2023-03-15" gives 202303). A missing piece counts as the empty text.
-int anioMes(std::string_view fecha);
+// The year-month number of a YYYY-MM-DD date: year x 100 + month, its first two "-"-separated pieces
+// each read as atoi reads it ("2023-03-15" and "2023-3-015" give 202303). A missing piece reads as 0.
+long long anioMes(std::string_view fecha);
 
 // True when atof (in the "C" locale) reads `texto` as a number below 0. A text without "-" never is,
 // which spares the conversion on most amounts.

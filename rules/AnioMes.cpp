@@ -1,7 +1,5 @@
 #include "rules/AnioMes.h"
 
-#include <string>
-
 #include "platform/CNumeros.h"
 
 namespace quarn {
@@ -27,25 +25,43 @@ bool leerFechaDigitos(std::string_view texto, FechaDigitos& fecha) {
     return true;
 }
 
-int anioMesFecha(std::string_view fecha) {
-    // "yyyy" and "mm" joined read as yyyy * 100 + mm.
-    FechaDigitos digitosFecha;
-    if (leerFechaDigitos(fecha, digitosFecha))
-        return digitosFecha.anio * 100 + static_cast<int>(digitosFecha.mes);
-    std::string_view piezas[3];
+long long anioMesPiezas(std::string_view anio, std::string_view mes) {
+    // Each piece is read as a number of its own: joining the texts would make a month written "4"
+    // the last digit of a five-digit number, below every period of the year.
+    return numeroAnioMes(cAtoi(anio), cAtoi(mes));
+}
+
+long long fechaCompletaPiezas(std::string_view anio, std::string_view mes, std::string_view dia) {
+    return numeroFechaCompleta(cAtoi(anio), cAtoi(mes), cAtoi(dia));
+}
+
+size_t piezasFecha(std::string_view fecha, char separador, std::string_view (&piezas)[3]) {
+    size_t n = 0;
     size_t inicio = 0;
-    for (auto& pieza : piezas) {
-        if (inicio > fecha.size()) break;
-        size_t fin = fecha.find('/', inicio);
-        if (fin == std::string_view::npos) fin = fecha.size();
-        pieza = fecha.substr(inicio, fin - inicio);
+    for (;;) {
+        const size_t fin = fecha.find(separador, inicio);
+        if (n < 3) piezas[n] = fecha.substr(inicio, fin == std::string_view::npos ? fin : fin - inicio);
+        ++n;
+        if (fin == std::string_view::npos) return n;
         inicio = fin + 1;
     }
-    // Joined as texts, not added as numbers: a month written "3" makes 20233, as the period would be.
-    std::string anioMes;
-    anioMes.reserve(piezas[2].size() + piezas[1].size());
-    anioMes.append(piezas[2]).append(piezas[1]);
-    return cAtoi(anioMes);
+}
+
+long long anioMesFecha(std::string_view fecha) {
+    FechaDigitos digitosFecha;
+    if (leerFechaDigitos(fecha, digitosFecha)) return numeroAnioMes(digitosFecha.anio, digitosFecha.mes);
+    std::string_view piezas[3];
+    piezasFecha(fecha, '/', piezas);
+    return anioMesPiezas(piezas[2], piezas[1]);
+}
+
+long long numeroFecha(std::string_view fecha) {
+    FechaDigitos digitosFecha;
+    if (leerFechaDigitos(fecha, digitosFecha))
+        return numeroFechaCompleta(digitosFecha.anio, digitosFecha.mes, digitosFecha.dia);
+    std::string_view piezas[3];
+    piezasFecha(fecha, '/', piezas);
+    return fechaCompletaPiezas(piezas[2], piezas[1], piezas[0]);
 }
 
 }  // namespace quarn

@@ -73,8 +73,8 @@ int ValidacionDataArchivoPlano::validaFechaEmision(std::string_view fechaEmision
     if (!utilitario.esFechaValida(fechaEmision)) return kCodigoFechaInvalida;
     if (!tresPiezasNumericas(fechaEmision)) return kCodigoFechaIlegible;
 
-    int emision = quarn::anioMesFecha(fechaEmision);
-    int periodo = quarn::cAtoi(perPeriTributa);
+    const long long emision = quarn::anioMesFecha(fechaEmision);
+    const int periodo = quarn::cAtoi(perPeriTributa);
     bool reciboServicio = codTipoCDP == quarn::TIPO_DOC_RECIBO_SERVICIO_PUBLICO;
     if (!reciboServicio) {
         if (emision < periodo) return kCodigoEmisionAnterior;
@@ -83,7 +83,7 @@ int ValidacionDataArchivoPlano::validaFechaEmision(std::string_view fechaEmision
     }
     // A public-service receipt may be issued outside the period as long as it falls due within it.
     if (!fechaUtilizable(utilitario, fechaVencimiento)) return 0;
-    int vencimiento = quarn::anioMesFecha(fechaVencimiento);
+    const long long vencimiento = quarn::anioMesFecha(fechaVencimiento);
     if (emision != periodo && vencimiento != periodo)
         return emision < periodo ? kCodigoEmisionAnterior : kCodigoFechaPosterior;
     return 0;
@@ -100,9 +100,9 @@ int ValidacionDataArchivoPlano::validaFechaVencimiento(std::string_view fechaVen
     if (!tresPiezasNumericas(fechaVencimiento)) return kCodigoFechaIlegible;
 
     if (!reciboServicio || !fechaUtilizable(utilitario, fechaEmision)) return 0;
-    int vencimiento = quarn::anioMesFecha(fechaVencimiento);
-    int periodo = quarn::cAtoi(perPeriTributa);
-    int emision = quarn::anioMesFecha(fechaEmision);
+    const long long vencimiento = quarn::anioMesFecha(fechaVencimiento);
+    const int periodo = quarn::cAtoi(perPeriTributa);
+    const long long emision = quarn::anioMesFecha(fechaEmision);
     if (emision != periodo && vencimiento != periodo && vencimiento > periodo)
         return kCodigoVencimientoPosterior;
     return 0;

@@ -30,19 +30,6 @@ std::vector<std::string_view> entradas(std::string_view lista) {
     return vistas;
 }
 
-// The full number of a day/month/year date: the year, month and day pieces joined as written and read
-// as atoi reads them ("05/03/2023" gives 20230305), so that dates compare in calendar order.
-// REQUIRES: `fecha` has three pieces (Utilitario::esFechaValida accepted it).
-int numeroFecha(std::string_view fecha) {
-    size_t p1 = fecha.find('/');
-    size_t p2 = p1 == std::string_view::npos ? p1 : fecha.find('/', p1 + 1);
-    if (p2 == std::string_view::npos) return 0;
-    std::string texto;
-    texto.reserve(fecha.size());
-    texto.append(fecha.substr(p2 + 1)).append(fecha.substr(p1 + 1, p2 - p1 - 1)).append(fecha.substr(0, p1));
-    return quarn::cAtoi(texto);
-}
-
 // The gate of the four list rules: the row's document type must be one the rules know.
 bool esTipoConocido(std::string_view tipoCP) {
     return quarn::posicionTipo(quarn::LISTA_COMPROBANTES, tipoCP) >= 0;
@@ -76,7 +63,8 @@ int ValidacionDataArchivoPlano::validaFechaEmisionModUni(std::string_view fechaE
     if (fechaEmisionMod.size() != 10) return kCodigoLongitud;
     if (!utilitario.esFechaValida(fechaEmisionMod)) return kCodigoFechaInvalida;
     if (quarn::anioMesFecha(fechaEmisionMod) > quarn::cAtoi(PER_PERI_TRIBUTA)) return kCodigoFechaPosterior;
-    if (utilitario.esFechaValida(fechaEmision) && numeroFecha(fechaEmisionMod) > numeroFecha(fechaEmision))
+    if (utilitario.esFechaValida(fechaEmision) &&
+        quarn::numeroFecha(fechaEmisionMod) > quarn::numeroFecha(fechaEmision))
         return kCodigoModificadoPosterior;
     return 0;
 }

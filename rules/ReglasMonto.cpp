@@ -100,7 +100,7 @@ int ValidacionDataArchivoPlano::pruebaFechasModificadas(const std::vector<std::s
     for (std::string_view fecha : fechaEmisionMod) {
         if (utilitario.isNullorEmptyString(fecha) || fecha.size() != 10 || !utilitario.esFechaValida(fecha))
             return codigo;
-        int anioMes = quarn::anioMesFecha(fecha);
+        const long long anioMes = quarn::anioMesFecha(fecha);
         if (mismoPeriodo ? anioMes != periodo : anioMes >= periodo) return codigo;
     }
     return 0;

@@ -570,3 +570,33 @@ TEST_F(ValidaParametrico, DecimalValuesDecideTheRateAndTheComparisons) {
         EXPECT_EQ(hallazgos, c.hallazgos) << caso;
     }
 }
+
+// Dates whose pieces are not zero-padded are placed by their year and month read as numbers: an April
+// date lies after the period 202303 however it is written, and its row stays out of the book records.
+TEST_F(ValidaParametrico, FechasSinRellenoSePlacanPorSuMes) {
+    escribirPropiedades(base);
+    crearBase(base, "");
+    auto r1 = factura("0001", "1", "200000000010100010000000001");
+    r1[4] = "10/4/02023";
+    // A credit note with nothing to place but its modified document.
+    auto r2 = factura("0002", "2", "200000000010700020000000002");
+    r2[6] = "07";
+    r2[14] = "0.00";
+    r2[16] = "0.00";
+    r2[25] = "-10.00";
+    r2[28] = " 10/4/2023";
+    r2[29] = "01";
+    r2[30] = "0001";
+    r2[31] = "45";
+    raiz.write(std::string("datos/") + kRegistro,
+               lineaEnumerada(1, r1) + "\n" + lineaEnumerada(2, r2) + "\n");
+    Salida e = validar({datos, kRegistro, "2", "2"});
+    ASSERT_EQ(e.estado, 0) << e.out << e.err;
+    std::vector<std::string> hallazgos;
+    for (const std::string& l : partirCrLf(dato(std::string(kRegistro) + ".PAR"))) {
+        hallazgos.push_back(campoDe(l, 10) + " " + campoDe(l, 4) + " " + campoDe(l, 11));
+    }
+    EXPECT_EQ(hallazgos, (std::vector<std::string>{"1 208 5", "2 208 29"}));
+    EXPECT_EQ(dato(std::string(kRegistro) + ".LIB"), "");
+    EXPECT_EQ(dato(std::string(kRegistro) + ".LIBM"), "");
+}

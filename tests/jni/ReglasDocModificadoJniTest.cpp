@@ -31,7 +31,7 @@ TEST_F(ReglasDocModificado, FechaEmisionMod) {
         {"2023-03-20", "2023-03-15", "07", 234},
         {"2023-04-01", "2023-03-15", "07", 208},
         {"2023-02-30", "2023-03-15", "07", 206},
-        {"2023-3-015", "2023-03-15", "07", 234},  // its pieces joined (20233015) are read as a later day
+        {"2023-3-015", "2023-03-15", "07", 0},  // the note's own day, however padded
         {"2023-03-10,2023-03-11", "2023-03-15", "07", 202},
         {"2023-03-1", "2023-03-15", "07", 202},
         {"2023-03-20", "", "07", 0},  // no issue date: not checked
@@ -46,6 +46,25 @@ TEST_F(ReglasDocModificado, FechaEmisionMod) {
     for (const auto& c : casos) {
         EXPECT_EQ(validaFechaEmisionMod(c.fechaMod, c.fechaEmision, c.tipo, kPeriodo), c.esperado)
             << c.tipo << " " << c.fechaMod << " " << c.fechaEmision;
+    }
+}
+
+// Dates with unpadded pieces are placed by their year, month and day read as numbers: against the
+// period (208) and against the note's own issue date (234).
+TEST_F(ReglasDocModificado, FechasSinRelleno) {
+    struct {
+        const char* fechaMod;
+        const char* fechaEmision;
+        int esperado;
+    } casos[] = {
+        {"2023-4-010", "2023-03-15", 208},
+        {"02023-4-10", "2023-03-15", 208},
+        {"2023-3-16 ", "2023-03-15", 234},
+        {"2023-03-01", "2023-3-5", 0},  // before the note's unpadded issue date
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(validaFechaEmisionMod(c.fechaMod, c.fechaEmision, "07", kPeriodo), c.esperado)
+            << c.fechaMod << " " << c.fechaEmision;
     }
 }
 

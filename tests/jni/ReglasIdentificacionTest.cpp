@@ -105,6 +105,24 @@ TEST_F(JniReglas, FechaVencimiento) {
     }
 }
 
+// Issue and due dates with unpadded pieces are placed against the period by their year and month read
+// as numbers.
+TEST_F(JniReglas, FechasSinRelleno) {
+    struct {
+        const char* fecha;
+        const char* tipo;
+        int emision;
+        int vencimiento;
+    } cases[] = {
+        {"2023-4-010", "01", 208, 210}, {"2023-4-010", "14", 208, 210}, {"02023-4-10", "01", 208, 210},
+        {"2023-3-010", "01", 0, 0},     {"2022-010-1", "01", 207, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(validaFechaEmision(c.fecha, kMarzo, c.tipo), c.emision) << c.fecha << " " << c.tipo;
+        EXPECT_EQ(validaFechaVencimiento(c.fecha, kMarzo, c.tipo), c.vencimiento) << c.fecha << " " << c.tipo;
+    }
+}
+
 TEST_F(JniReglas, TipoComprobante) {
     struct {
         const char* tipo;

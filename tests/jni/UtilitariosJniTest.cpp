@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "jni/NumerosFecha.h"
 #include "jni/UtilitariosJni.h"
 
 using namespace quarn::jni;
@@ -54,9 +55,30 @@ TEST(JniUtilitarios, EsDocumentoValido) {
 
 TEST(JniUtilitarios, AnioMes) {
     EXPECT_EQ(anioMes("2023-03-15"), 202303);
-    EXPECT_EQ(anioMes("2023-1-5"), 20231);
-    EXPECT_EQ(anioMes("2023"), 2023);
+    EXPECT_EQ(anioMes("2023-1-5"), 202301);
+    EXPECT_EQ(anioMes("2023"), 202300);
     EXPECT_EQ(anioMes(""), 0);
+}
+
+// Each piece is read as a number of its own, so padding does not change where a date falls, and no
+// piece that atoi can read overflows the numbers.
+TEST(JniUtilitarios, NumerosDeFechaSinRelleno) {
+    struct {
+        const char* fecha;
+        long long anioMes;
+        long long numeroDia;
+    } cases[] = {
+        {"2023-4-010", 202304, 20230410},
+        {"02023-4-10", 202304, 20230410},
+        {"2022-010-1", 202210, 20221001},
+        {"2023-3-5", 202303, 20230305},
+        {"999999-1-1", 99999901, 9999990101},
+        {"99999999999-1-1", 214748364701, 21474836470101},  // atoi's largest year
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(anioMes(c.fecha), c.anioMes) << c.fecha;
+        EXPECT_EQ(numeroDia(c.fecha), c.numeroDia) << c.fecha;
+    }
 }
 
 TEST(JniUtilitarios, LeerMonto) {

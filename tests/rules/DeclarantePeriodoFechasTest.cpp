@@ -65,9 +65,55 @@ TEST(Fechas, AnioMes) {
         const char* fecha;
         int numero;
     } cases[] = {
-        {"05/03/2023", 202303}, {"5/3/2023", 20233}, {"", 0}, {"05/03", 3}, {"01/02/2023/x", 202302},
+        {"05/03/2023", 202303}, {"5/3/2023", 202303}, {"", 0}, {"05/03", 3}, {"01/02/2023/x", 202302},
     };
     for (const auto& c : cases) EXPECT_EQ(quarn::anioMesFecha(c.fecha), c.numero) << c.fecha;
+}
+
+// Pieces that are not zero-padded are each read as a number: the year-month is year x 100 + month and
+// the full number year x 10000 + month x 100 + day, whatever the padding, and no piece overflows them.
+TEST(Fechas, PiezasSinRelleno) {
+    struct {
+        const char* fecha;
+        long long anioMes;
+        long long numero;
+    } cases[] = {
+        {" 10/4/2023", 202304, 20230410},
+        {"10/4/02023", 202304, 20230410},
+        {"1/12/2023", 202312, 20231201},
+        {"1/03/2023x", 202303, 20230301},  // a year with a tail no longer swallows the month
+        {"31/12/-5", -488, -48769},        // a negative year stays below every later one
+        {"1/1/999999", 99999901, 9999990101},
+        {"1/1/99999999999", 214748364701, 21474836470101},  // atoi's largest year
+        {"1/1/-99999999999", -214748364799, -21474836479899},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quarn::anioMesFecha(c.fecha), c.anioMes) << c.fecha;
+        EXPECT_EQ(quarn::numeroFecha(c.fecha), c.numero) << c.fecha;
+    }
+}
+
+// Issue and due dates with unpadded pieces are placed against the period by their year and month.
+TEST(Fechas, PeriodoConPiezasSinRelleno) {
+    struct {
+        const char* emision;
+        const char* vencimiento;
+        const char* tipo;
+        int codigoEmision;
+        int codigoVencimiento;
+    } cases[] = {
+        {"10/4/02023", "", "01", 208, 0},
+        {"10/3/02023", "", "01", 0, 0},
+        {"15/02/2023", "10/3/02023", "14", 0, 0},  // due within the period
+        {"15/02/2023", "10/4/02023", "14", 207, 210},
+        {"15/3/02023", "10/04/2023", "14", 0, 0},  // issued within the period
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(v.validaFechaEmision(c.emision, c.vencimiento, kPeriodo, c.tipo), c.codigoEmision)
+            << c.emision << " due " << c.vencimiento << " type " << c.tipo;
+        EXPECT_EQ(v.validaFechaVencimiento(c.vencimiento, c.emision, kPeriodo, c.tipo), c.codigoVencimiento)
+            << c.vencimiento << " issued " << c.emision << " type " << c.tipo;
+    }
 }
 
 TEST(Fechas, Emision) {

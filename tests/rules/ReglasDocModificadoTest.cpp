@@ -82,6 +82,27 @@ TEST_F(ModifiedDocumentRules, ValidaFechaEmisionMod) {
     }
 }
 
+// Dates with unpadded pieces are placed by their year, month and day read as numbers: against the
+// period (208) and against the note's own issue date (234).
+TEST_F(ModifiedDocumentRules, FechasSinRelleno) {
+    struct {
+        std::string fechas, emision;
+        int codigo;
+    } cases[] = {
+        {" 10/4/2023", kEmision, 208},
+        {"10/4/02023", kEmision, 208},
+        {"10/02/2023, 10/4/2023", kEmision, 208},
+        {" 20/3/2023", kEmision, 234},
+        {"16/3/02023", kEmision, 234},
+        {"01/03/2023", " 5/3/2023", 0},  // before the note's unpadded issue date
+        {"01/03/2023", "5/03/02023", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(v.validaFechaEmisionMod(c.fechas, c.emision, "07", kPeriodo), c.codigo)
+            << "'" << c.fechas << "' issued '" << c.emision << "'";
+    }
+}
+
 TEST_F(ModifiedDocumentRules, ValidaTipoCpMod) {
     struct {
         std::string tipo, tipos, fechas;

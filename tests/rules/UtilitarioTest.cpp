@@ -62,7 +62,7 @@ TEST(Utilitario, EsFechaValida) {
 }
 
 // Dates of the register's form ("dd/mm/yyyy"), read without splitting, answer as the pieces read with
-// the C runtime's atoi do; so does the year-month number.
+// the C runtime's atoi do; so do the year-month number and the full number built from those pieces.
 TEST(Utilitario, FechasDeDigitosComoSusPiezas) {
     for (const std::string& t : textosAleatorios("0123456789/", 11, 200000, 3)) {
         std::string fecha = t;
@@ -77,7 +77,10 @@ TEST(Utilitario, FechasDeDigitosComoSusPiezas) {
                                                          std::atoi(piezas[2].c_str()));
         ASSERT_EQ(u.esFechaValida(fecha), valida) << fecha;
         if (piezas.size() == 3) {
-            ASSERT_EQ(anioMesFecha(fecha), std::atoi((piezas[2] + piezas[1]).c_str())) << fecha;
+            const long long anio = std::atoi(piezas[2].c_str()), mes = std::atoi(piezas[1].c_str()),
+                            dia = std::atoi(piezas[0].c_str());
+            ASSERT_EQ(anioMesFecha(fecha), anio * 100 + mes) << fecha;
+            ASSERT_EQ(numeroFecha(fecha), anio * 10000 + mes * 100 + dia) << fecha;
         }
     }
 }

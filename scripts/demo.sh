@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job on generated sample data: installs what is missing, builds, generates a register and its
 # indexed proposal database, numbers the register with "enum", validates it as a proposal (origin 1) and
-# as a book (origin 2) under validation type 1, and shows what the joined result files hold.
+# as a book (origin 2) under validation type 1, and shows what the run wrote on standard error and what
+# the joined result files hold.
 #
 #   bash scripts/demo.sh [rows]        (default 20000 rows)
 set -euo pipefail
@@ -10,7 +11,7 @@ rows="${1:-20000}"
 bash "$root/scripts/install-deps.sh"
 
 build="$root/build-demo"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_BENCHMARKS=ON -DQUARN_BUILD_TESTS=OFF \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_GENERADOR=ON -DQUARN_BUILD_TESTS=OFF \
     -DQUARN_WERROR=OFF >/dev/null
 if ! cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro \
     >"$build/build.log" 2>&1; then
@@ -41,10 +42,12 @@ for origen in 1 2; do
 
     echo "== appQuarnC valida-parametrico $datos $nombre.txt.enu $origen 1   ($rows rows, origin $origen)"
     set +e
-    "$app" valida-parametrico "$datos" "$nombre.txt.enu" "$origen" 1 2>/dev/null
+    "$app" valida-parametrico "$datos" "$nombre.txt.enu" "$origen" 1 2>"$demo/stderr-$origen.txt"
     estado=$?
     set -e
-    echo "   exit status $estado; lines in each joined result file:"
+    echo "   exit status $estado; standard error of the run:"
+    sed 's/^/     /' "$demo/stderr-$origen.txt"
+    echo "   lines in each joined result file:"
     for sufijo in .PAR .FUN .PRO .PROM .LIB .LIBM .CMP .AJU; do
         printf '   %-6s %8s\n' "$sufijo" "$(wc -l <"$datos$nombre.txt.enu$sufijo")"
     done

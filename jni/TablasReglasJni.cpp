@@ -84,6 +84,7 @@ void asignarParametros() {
 
 bool enListaTexto(std::string_view lista, std::string_view valor) {
     if (valor.size() == 2) {
+        if (quarn::fueraPorSeparador(lista, valor)) return false;
         // A plain pass over a short list costs less than a search for the first character and a
         // comparison at each of its occurrences.
         for (size_t i = 0; i + 1 < lista.size(); ++i) {
@@ -91,7 +92,7 @@ bool enListaTexto(std::string_view lista, std::string_view valor) {
         }
         return false;
     }
-    return lista.find(valor) != std::string_view::npos;
+    return quarn::posicionEnLista(lista, valor) >= 0;
 }
 
 bool formaDeTipo(std::string_view tipo) {

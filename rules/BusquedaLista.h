@@ -21,7 +21,12 @@ constexpr std::optional<char> separadorDeLista(std::string_view lista) {
 
 // True when `codigo` holds `separador`: a code that can be a member of no list so separated.
 constexpr bool tieneSeparador(std::string_view codigo, std::optional<char> separador) {
-    return separador && codigo.find(*separador) != std::string_view::npos;
+    if (!separador) return false;
+    // Codes are a few bytes long: a plain pass, without a call.
+    for (char c : codigo) {
+        if (c == *separador) return true;
+    }
+    return false;
 }
 
 // True when `codigo` holds the separator of `lista`, and so is not a member of it.
@@ -33,9 +38,11 @@ constexpr bool fueraPorSeparador(std::string_view lista, std::string_view codigo
 // separator is searched as a substring: exact for codes as wide as the items, while a shorter one may
 // be found inside an item, and the empty code is found at 0. A code holding the separator gives -1.
 constexpr int posicionEnLista(std::string_view lista, std::string_view codigo) {
-    if (fueraPorSeparador(lista, codigo)) return -1;
     const size_t pos = lista.find(codigo);
-    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
+    // The separator is looked for only in a code the text holds: a search that finds nothing costs what
+    // a plain text search does.
+    if (pos == std::string_view::npos || fueraPorSeparador(lista, codigo)) return -1;
+    return static_cast<int>(pos);
 }
 
 }  // namespace quarn

@@ -9,6 +9,7 @@
 #include "console/CampoFila.h"
 #include "console/ProgramQuarnMain.h"
 #include "platform/CNumeros.h"
+#include "rules/BusquedaLista.h"
 #include "rules/CodigosHallazgo.h"
 #include "rules/FormaNumero.h"
 #include "rules/LecturaMonto.h"
@@ -213,7 +214,7 @@ ProgramQuarnMain::HallazgosFila ProgramQuarnMain::validaFila(const std::vector<s
     if (campoFila(f, 7) == "07") {
         PROPCOMP fuera = obtenerPropuesta(clave, false, _db);
         if (!fuera.COD_CAR.empty() &&
-            kEstadosAnulados.find(fuera.COD_ESTADO_COMPROBANTE) != std::string_view::npos &&
+            quarn::posicionEnLista(kEstadosAnulados, fuera.COD_ESTADO_COMPROBANTE) >= 0 &&
             fuera.COD_SITUACION == "1" && fuera.COD_TIPO_CARGA == "1") {
             auto importe = [](std::string_view v) {
                 return Utilitario::isNullorEmptyString(v) ? 0.0 : quarn::cAtof(v);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Regex.h"
+#include "rules/BusquedaLista.h"
 
 namespace quarn::jni {
 
@@ -14,20 +15,24 @@ inline size_t clavePar(char a, char b) {
     return static_cast<size_t>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
 }
 
-// A list text and one bit for every pair of characters that occurs in it, separators included.
+// A list text and one bit for every pair of characters that occurs in it without the list's separator.
 // Immutable after construction: any number of threads may search at once.
 class ParesLista {
   public:
     // `lista` must outlive this object.
     explicit ParesLista(std::string_view lista) : lista_(lista) {
-        for (size_t i = 0; i + 1 < lista.size(); ++i) pares_.set(clavePar(lista[i], lista[i + 1]));
+        const std::optional<char> separador = quarn::separadorDeLista(lista);
+        for (size_t i = 0; i + 1 < lista.size(); ++i) {
+            if (!quarn::tieneSeparador(lista.substr(i, 2), separador))
+                pares_.set(clavePar(lista[i], lista[i + 1]));
+        }
     }
 
-    // True when `valor` occurs anywhere in the list text (the empty text always does): the answer of
-    // searching the text, by one bit for a two-character value.
+    // True when `valor` is a member of the list (quarn::posicionEnLista; the empty text always is), by
+    // one bit for a two-character value.
     bool contiene(std::string_view valor) const {
         if (valor.size() == 2) return pares_.test(clavePar(valor[0], valor[1]));
-        return lista_.find(valor) != std::string_view::npos;
+        return quarn::posicionEnLista(lista_, valor) >= 0;
     }
 
   private:

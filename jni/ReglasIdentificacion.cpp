@@ -54,7 +54,7 @@ bool formaDePeriodo(std::string_view periodo) {
     return ultima.coincide(REGEX_PERIODO_YYYYMM, periodo);
 }
 
-// The type lists of the final-number and identity-type rules, each searched as its text would be.
+// The type lists of the final-number and identity-type rules (";" between items).
 const ParesLista& tiposConNroFinal() {
     static const ParesLista lista("00;03;12;13;87");
     return lista;

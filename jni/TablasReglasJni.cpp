@@ -87,11 +87,12 @@ bool enListaTexto(std::string_view lista, std::string_view valor) {
         // A plain pass over a short list costs less than a search for the first character and a
         // comparison at each of its occurrences.
         for (size_t i = 0; i + 1 < lista.size(); ++i) {
-            if (lista[i] == valor[0] && lista[i + 1] == valor[1]) return true;
+            if (lista[i] == valor[0] && lista[i + 1] == valor[1])
+                return !quarn::fueraPorSeparador(lista, valor);
         }
         return false;
     }
-    return lista.find(valor) != std::string_view::npos;
+    return quarn::posicionEnLista(lista, valor) >= 0;
 }
 
 bool formaDeTipo(std::string_view tipo) {

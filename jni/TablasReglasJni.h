@@ -46,10 +46,11 @@ void asignarParametros();
 // LISTA_COMPROBANTES's pairs of characters, for enLista.
 extern const ParesLista PARES_COMPROBANTES;
 
-// enLista by a search of the text of `lista`.
+// enLista by a search of the text of `lista`, for any list.
 bool enListaTexto(std::string_view lista, std::string_view valor);
 
-// True when `valor` occurs anywhere in the text of `lista` (so the empty text is in every list).
+// True when `valor` is a member of `lista` (quarn::posicionEnLista): it occurs in the list's text and
+// holds no separator; so the empty text is in every list.
 // A two-character code in LISTA_COMPROBANTES, the search every rule of a row makes several times, is
 // one bit of PARES_COMPROBANTES, looked up here without a call.
 inline bool enLista(std::string_view lista, std::string_view valor) {

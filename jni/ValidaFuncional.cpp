@@ -1,6 +1,7 @@
 #include "jni/ValidaFuncional.h"
 
 #include "platform/CNumeros.h"
+#include "rules/BusquedaLista.h"
 
 namespace quarn::jni {
 
@@ -11,7 +12,7 @@ std::string validaFuncional_cod101(std::string_view tipoCP, const MontoLeido& bi
                                    const MontoLeido& isc, const Cantidad& tasa) {
     // The check runs on the types outside the list: the listed ones never pass the document-type rule,
     // so checking only them would never report anything.
-    if (std::string_view(kTiposSinControlIgv).find(tipoCP) != std::string_view::npos) return {};
+    if (quarn::posicionEnLista(kTiposSinControlIgv, tipoCP) >= 0) return {};
     const Cantidad mtoBiGrav = biGravado.cantidad() - dsctoBi.cantidad() + isc.cantidad();
     // Decimal amounts are not exact in binary (0.18 x 33.50 is 6.029999999999999): equal decimal values
     // are equal. Infinities and NaN compare as doubles do.

@@ -9,7 +9,7 @@
 
 namespace quarn::jni {
 
-// The document types the IGV-amount check leaves alone, searched by substring.
+// The document types the IGV-amount check leaves alone, a code list searched as the others are.
 inline constexpr const char* kTiposSinControlIgv = "50,52,53";
 
 // For a record whose type `tipoCP` is not in kTiposSinControlIgv: the empty text when the IGV

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Regex.h"
+#include "rules/BusquedaLista.h"
 
 namespace quarn {
 
@@ -56,7 +57,7 @@ inline constexpr std::string_view TIPO_DOC_IDENT_RUC = "6";
 inline constexpr std::string_view COD_NOTA_CREDITO = "07";
 inline constexpr std::string_view COD_RECIBO_HONORARIOS = "02";
 
-// --- Code lists, searched by substring (see quarn::posicionEnLista) ---
+// --- Code lists, "," between items, searched by quarn::posicionEnLista (rules/BusquedaLista.h) ---
 
 // The 41 document types the rules know.
 inline constexpr std::string_view LISTA_COMPROBANTES =
@@ -102,14 +103,6 @@ const Regex* patronPorNombre(std::string_view nombre);
 // Whole-text match of `valor` against the catalogue pattern named `nombre`; false when no pattern has
 // that name.
 bool coincidePatronNombrado(std::string_view valor, std::string_view nombre);
-
-// Substring membership: the position of `codigo` inside `lista`, or -1 when absent. Exact for codes as
-// wide as the list's items; a shorter or malformed code may be found inside or across items, and an
-// empty code is found at 0.
-inline int posicionEnLista(std::string_view lista, std::string_view codigo) {
-    size_t pos = lista.find(codigo);
-    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
-}
 
 // The position of the document type `tipoCP` in `lista`, an empty type (by isNullorEmptyString) being
 // searched as "-", which no list holds; -1 when absent.

@@ -9,7 +9,7 @@ namespace quarn {
 
 namespace {
 
-// The types that may carry a final number, searched by substring like the code lists.
+// The types that may carry a final number, a code list searched like the others.
 constexpr std::string_view kTiposConNroFinal = "00;03;12;13;18;87;88";
 
 std::string_view listaTipos(bool isIncluido) {

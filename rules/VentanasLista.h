@@ -1,10 +1,13 @@
-// Constant-time search of a short code in a code-list text, with the very answer of searching the text
-// itself: every window of the text as wide as the code is indexed, separators included.
+// Constant-time search of a short code in a code-list text, with the very answer of posicionEnLista:
+// every window of the text as wide as the code is indexed, except those holding the list's separator.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "rules/BusquedaLista.h"
 
 namespace quarn {
 
@@ -15,6 +18,7 @@ class VentanasLista {
     static_assert(Ancho >= 1 && Ancho <= 3, "windows are packed into 24 bits");
 
   public:
+    // Indexes the windows of `lista`, which need not outlive this object.
     explicit VentanasLista(std::string_view lista) {
         size_t capacidad = 16;
         while (capacidad < 2 * lista.size()) capacidad *= 2;
@@ -22,7 +26,10 @@ class VentanasLista {
         for (size_t c = capacidad; c > 1; c /= 2) --desplazamiento_;
         claves_.assign(capacidad, kVacia);
         posiciones_.assign(capacidad, -1);
+        const std::optional<char> separador = separadorDeLista(lista);
         for (size_t i = 0; i + Ancho <= lista.size(); ++i) {
+            // A window across items holds the separator, and so does every code it would answer.
+            if (tieneSeparador(lista.substr(i, Ancho), separador)) continue;
             const uint32_t clave = empaquetar(lista.data() + i);
             size_t k = ranura(clave);
             while (claves_[k] != kVacia && claves_[k] != clave) k = (k + 1) & (capacidad - 1);
@@ -33,7 +40,7 @@ class VentanasLista {
         }
     }
 
-    // lista.find(codigo) as an int (-1 when absent). REQUIRES: codigo.size() == Ancho.
+    // posicionEnLista(lista, codigo): -1 when absent. REQUIRES: codigo.size() == Ancho.
     int posicion(std::string_view codigo) const {
         const uint32_t clave = empaquetar(codigo.data());
         for (size_t k = ranura(clave);; k = (k + 1) & (claves_.size() - 1)) {

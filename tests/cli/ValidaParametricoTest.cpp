@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -599,4 +600,61 @@ TEST_F(ValidaParametrico, FechasSinRellenoSePlacanPorSuMes) {
     EXPECT_EQ(hallazgos, (std::vector<std::string>{"1 208 5", "2 208 29"}));
     EXPECT_EQ(dato(std::string(kRegistro) + ".LIB"), "");
     EXPECT_EQ(dato(std::string(kRegistro) + ".LIBM"), "");
+}
+
+// A code holding its list's separator is in no list. Book rows under validation type 2, each a clean
+// invoice with the fields given: its structural findings, as code and column.
+TEST_F(ValidaParametrico, CodesHoldingTheListSeparatorAreInNoList) {
+    struct {
+        std::vector<std::pair<size_t, std::string>> cambios;         // field number and its value
+        std::vector<std::pair<std::string, std::string>> hallazgos;  // code and column of each finding
+    } casos[] = {
+        // An invoice of 118.00 needs its customer: the identity type "," is refused, and field 12,
+        // whatever it holds, is that of an unknown type.
+        {{{11, ","}}, {{"223", "11"}}},
+        {{{11, ","}, {12, "x-y"}}, {{"223", "11"}}},
+        // A foreign currency spanning two listed codes, with and without its rate.
+        {{{27, "D,E"}, {28, "3.750"}}, {{"203", "27"}}},
+        {{{27, "N,E"}, {28, ""}}, {{"203", "27"}}},
+        // A document type holding the comma reads no rule row.
+        {{{7, "1,"}, {9, "12a"}}, {{"203", "7"}}},
+    };
+    escribirPropiedades(base);
+    crearBase(base, "");
+    for (const auto& c : casos) {
+        auto campos = factura("0001", "000123", K1);
+        std::string caso;
+        for (const auto& [campo, valor] : c.cambios) {
+            campos[campo - 1] = valor;
+            caso += std::to_string(campo) + "=" + valor + " ";
+        }
+        raiz.write(std::string("datos/") + kRegistro, lineaEnumerada(1, campos) + "\n");
+        Salida e = validar({datos, kRegistro, "2", "2"});
+        ASSERT_EQ(e.estado, 0) << caso << e.out << e.err;
+        std::vector<std::pair<std::string, std::string>> hallazgos;
+        for (const std::string& l : partirCrLf(dato(std::string(kRegistro) + ".PAR")))
+            hallazgos.emplace_back(campoDe(l, 4), campoDe(l, 11));
+        EXPECT_EQ(hallazgos, c.hallazgos) << caso;
+    }
+}
+
+// The state of a credit note outside the proposal is read from the database: one holding the comma of
+// the list of voided states is not in it, and the note's amounts make no finding 106 (validation type 3).
+TEST_F(ValidaParametrico, StateHoldingTheListSeparatorIsNotVoided) {
+    escribirPropiedades(base);
+    for (const char* estado : {"ANULADO,RECHAZADO", "O,R", ","}) {
+        std::filesystem::remove(base);
+        crearBase(base, std::string("INSERT INTO NOINCLCOMP VALUES('") + K7 + "',0,0,0,0,'" + estado +
+                            "','1','1');");
+        auto campos = factura("0007", "7", K7);
+        campos[6] = "07";
+        campos[14] = "-100.00";
+        raiz.write(std::string("datos/") + kRegistro, lineaEnumerada(1, campos) + "\n");
+        Salida e = validar({datos, kRegistro, "2", "3"});
+        ASSERT_EQ(e.estado, 0) << estado << e.out << e.err;
+        std::vector<std::string> codigos;
+        for (const std::string& l : partirCrLf(dato(std::string(kRegistro) + ".FUN")))
+            codigos.push_back(campoDe(l, 4));
+        EXPECT_EQ(std::count(codigos.begin(), codigos.end(), "106"), 0) << estado;
+    }
 }

@@ -1,7 +1,8 @@
 // Fuzzes the plain scans that stand in for pattern matches and for the C library on hot paths, against
 // what they replace: the number forms against the catalogue's patterns, the plain decimal and integer
-// readers against strtod and strtoll, and the window index of a code list against a text search. The
-// input is the text; its windows are the codes searched, in the fixed lists and in the input itself.
+// readers against strtod and strtoll, and the window index of a code list against a text search in
+// which a code holding the list's separator (its first byte that is not a letter or a digit) is in no
+// list. The input is the text; its windows are the codes searched, in the fixed lists and in the input.
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -24,9 +25,13 @@ using quarn::SignoForma;
 template <size_t Ancho>
 void buscarVentanas(std::string_view lista, std::string_view textos) {
     const quarn::VentanasLista<Ancho> ventanas(lista);
+    const size_t separador =
+        lista.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     for (size_t i = 0; i + Ancho <= textos.size() && i < 256; ++i) {
         const std::string_view codigo = textos.substr(i, Ancho);
-        const size_t p = lista.find(codigo);
+        const bool cruza =
+            separador != std::string_view::npos && codigo.find(lista[separador]) != std::string_view::npos;
+        const size_t p = cruza ? std::string_view::npos : lista.find(codigo);
         fuzz::exigir(ventanas.posicion(codigo) == (p == std::string_view::npos ? -1 : static_cast<int>(p)),
                      "the window index answers what a text search answers");
     }

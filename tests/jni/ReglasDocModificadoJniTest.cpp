@@ -68,15 +68,17 @@ TEST_F(ReglasDocModificado, FechasSinRelleno) {
     }
 }
 
+// A code holding the list's separator (such as "1," or "7,") is in no list, in every rule below.
 TEST_F(ReglasDocModificado, TipoCpMod) {
     struct {
         const char* tipoMod;
         const char* tipo;
         int esperado;
     } casos[] = {
-        {"01", "07", 0},   {"02", "07", 228}, {"02", "08", 0}, {"02", "87", 0},  {"99", "07", 201},
-        {"1", "07", 202},  {"1,", "07", 203}, {"", "07", 201}, {" ", "08", 201}, {"03", "88", 0},
-        {"01", "01", 202}, {"", "01", 0},     {"99", "02", 0},
+        {"01", "07", 0},   {"02", "07", 228}, {"02", "08", 0},   {"02", "87", 0},
+        {"99", "07", 201}, {"1", "07", 202},  {"1,", "07", 201}, {"", "07", 201},
+        {" ", "08", 201},  {"03", "88", 0},   {"01", "01", 202}, {"", "01", 0},
+        {"99", "02", 0},   {"3,", "08", 201}, {"01", "7,", 0},   {"1,", "7,", 0},
     };
     for (const auto& c : casos)
         EXPECT_EQ(validaTipoCpMod(c.tipoMod, c.tipo), c.esperado) << c.tipo << " " << c.tipoMod;
@@ -96,7 +98,8 @@ TEST_F(ReglasDocModificado, NumSerieMod) {
         {"", "07", "01", 201},     {"B001", "08", "03", 0},    {"F001", "07", "99", 201},
         {"F001", "07", "2", 0},  // found in the list, but type 2 has no rule row
         {"F001", "07", "9", 0},    {"F001", "01", "01", 202},  {"", "01", "", 0},
-        {"F001", "02", "01", 0},
+        {"F001", "02", "01", 0},   {"F001", "07", "1,", 201},  {"F001", "07", "3,0", 201},
+        {"F001", "8,", "01", 0},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(validaNumSerieMod(c.serie, c.tipo, c.tipoMod), c.esperado)
@@ -128,6 +131,8 @@ TEST_F(ReglasDocModificado, NumCPMod) {
         {"123", "01", "01", "F001", 202},
         {"", "01", "", "", 0},
         {"123", "02", "01", "F001", 0},
+        {"123", "07", "1,", "F001", 201},
+        {"123", "8,", "01", "F001", 0},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(validaNumCPMod(c.numero, c.tipo, c.tipoMod, c.serieMod), c.esperado)

@@ -134,6 +134,8 @@ TEST_F(JniReglas, TipoComprobante) {
     for (const auto& c : cases) EXPECT_EQ(validaTipoComprobante(c.tipo), c.codigo) << c.tipo;
 }
 
+// Here and below, a type holding the list's separator ("1,", "3,0") is in no list, whatever row its
+// digits would read.
 TEST_F(JniReglas, NumSerie) {
     const std::string veintiuno(21, 'A');
     struct {
@@ -151,7 +153,8 @@ TEST_F(JniReglas, NumSerie) {
         {"E1234", "23", 212}, {"E12", "23", 0},
         {"3", "55", 213},     {"5", "55", 0},
         {"F001", "2", 0},  // found inside the list, but row 2 is empty: treated as unlisted
-        {"F001", "9,", 0},
+        {"F001", "9,", 0},    {"", "1,", 0},
+        {"F01", "3,0", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(validaNumSerie(c.serie, c.tipo), c.codigo) << c.serie << " / " << c.tipo;
@@ -182,6 +185,9 @@ TEST_F(JniReglas, NumCP) {
         {"12345678", "", "49", 215},
         {"0123", "", "89", 216},
         {"123", "", "89", 0},
+        // A type holding the list's separator is in no list.
+        {"", "", "1,", 0},
+        {"abc", "", "3,0", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(validaNumCP(c.numero, c.serie, c.tipo), c.codigo)
@@ -203,7 +209,9 @@ TEST_F(JniReglas, NroFinal) {
         {"5", "03", "800", 0},   {veintiuno.c_str(), "00", "0", 202},
         {"1", "01", "0", 202},   {"", "01", "900", 0},
         {"1", "02", "0", 0},     {" ", "01", "0", 0},
-        {"", "", "800", 0},  // an empty type is in every list, and is not "03"
+        {"", "", "800", 0},   // an empty type is in every list, and is not "03"
+        {"1", "1,", "0", 0},  // a type holding the list's separator is in no list
+        {"5", "3,", "800", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(validaNroFinal(c.nroFinal, c.tipo, c.total), c.codigo)
@@ -236,6 +244,11 @@ TEST_F(JniReglas, TipoDocIdentidad) {
         {"", "23", "", "", "", 0},
         {"", "02", "", "", "", 0},
         {"", "04", "", "", "", 201},
+        // A code holding its list's separator is in no list: the identity type "," is unknown, and a
+        // document type "1," leaves the customer alone.
+        {",", "01", "", "100", "", 203},
+        {",", "07", "", "", "", 203},
+        {"", "1,", "0", "100.00", "", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(validaTipoDocIdentidad(c.tipoDoc, c.tipo, "07", c.exportacion, c.total, c.nroFinal),
@@ -271,6 +284,8 @@ TEST_F(JniReglas, NumDocIdentidad) {
         {"ABCDEFGHIJKLMNO", "0", "01", 0},
         {"123456789012345", "A", "01", 0},
         {"12345678901234", "A", "01", 202},
+        {"123", "6", "1,", 0},  // a document type holding the list's separator is in no list
+        {"", "1", "3,0", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(validaNumDocIdentidad(c.numero, c.tipoDoc, c.tipo), c.codigo)
@@ -278,6 +293,7 @@ TEST_F(JniReglas, NumDocIdentidad) {
     }
 }
 
+// A document type holding the list's separator ("1,") is in no list.
 TEST_F(JniReglas, RazonSocialCliente) {
     const std::string largo(1501, 'N');
     struct {
@@ -286,9 +302,16 @@ TEST_F(JniReglas, RazonSocialCliente) {
         const char* tipo;
         int codigo;
     } cases[] = {
-        {"CLIENTE", "", "01", 202},      {"", "", "01", 0},         {"", "9", "01", 0},
-        {"CLIENTE", "9", "01", 0},       {"", "6", "01", 201},      {" ", "1", "01", 201},
-        {largo.c_str(), "6", "01", 202}, {"CLIENTE", "6", "01", 0}, {"CLIENTE", "", "02", 0},
+        {"CLIENTE", "", "01", 202},
+        {"", "", "01", 0},
+        {"", "9", "01", 0},
+        {"CLIENTE", "9", "01", 0},
+        {"", "6", "01", 201},
+        {" ", "1", "01", 201},
+        {largo.c_str(), "6", "01", 202},
+        {"CLIENTE", "6", "01", 0},
+        {"CLIENTE", "", "02", 0},
+        {"", "6", "1,", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(validaRazonSocialCliente(c.nombre, c.tipoDoc, c.tipo), c.codigo)

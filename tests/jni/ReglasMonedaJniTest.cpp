@@ -15,10 +15,22 @@ TEST(ReglasMoneda, ValidaMoneda) {
         {"PENN", 202}, {" PEN", 202}, {"pen", 203}, {"QQQ", 203},
     };
     for (const auto& c : casos) EXPECT_EQ(validaMoneda(c.moneda), c.esperado) << c.moneda;
-    // A text spanning two listed codes across their comma is found in the list.
-    const size_t coma = quarn::LISTA_COD_MONEDAS.find(',');
-    ASSERT_NE(coma, std::string::npos);
-    EXPECT_EQ(validaMoneda(std::string(quarn::LISTA_COD_MONEDAS.substr(coma - 1, 3))), 0);
+}
+
+// A text holding the list's comma is in no list, though it spans two listed codes across a comma.
+TEST(ReglasMoneda, CodigoConSeparador) {
+    struct {
+        std::string tipoCambio, moneda, contable;
+        int moneda27, cambio28;
+    } casos[] = {
+        {"3.750", "D,E", "PEN", 203, 0}, {"", "D,E", "PEN", 203, 0},     {"3.750", "N,E", "N,E", 203, 0},
+        {"", "G,X", "PEN", 203, 0},      {"", "AUD,EUR", "PEN", 202, 0},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(validaMoneda(c.moneda), c.moneda27) << c.moneda;
+        EXPECT_EQ(validaTipoCambio(c.tipoCambio, c.moneda, c.contable), c.cambio28)
+            << c.tipoCambio << " " << c.moneda << " " << c.contable;
+    }
 }
 
 TEST(ReglasMoneda, ValidaTipoCambio) {

@@ -206,7 +206,37 @@ TEST(JniEnLista, SubstringMembership) {
     EXPECT_TRUE(enLista(LISTA_COMPROBANTES, "01"));
     EXPECT_TRUE(enLista(LISTA_COMPROBANTES, ""));
     EXPECT_TRUE(enLista(LISTA_COMPROBANTES, "1"));
-    EXPECT_TRUE(enLista(LISTA_COMPROBANTES, "64,"));
     EXPECT_FALSE(enLista(LISTA_COMPROBANTES, "02"));
     EXPECT_FALSE(enLista(LISTA_COMPROBANTES, "-"));
+}
+
+// A code holding its list's separator is in no list, by every path the library searches a list: the
+// pair bitset of LISTA_COMPROBANTES, the plain pass over another list's text, and the text search.
+TEST(JniEnLista, CodeHoldingTheSeparatorIsInNoList) {
+    const std::string copia = LISTA_COMPROBANTES;
+    struct {
+        std::string_view lista;
+        const char* valor;
+    } casos[] = {
+        {LISTA_COMPROBANTES, "64,"},
+        {LISTA_COMPROBANTES, "1,"},
+        {LISTA_COMPROBANTES, ",1"},
+        {LISTA_COMPROBANTES, ","},
+        {LISTA_COMPROBANTES, "3,0"},
+        {copia, "1,"},
+        {copia, "3,04"},
+        {quarn::LIST_COD_TIPO_DOC, ","},
+        {quarn::LIST_COD_TIPO_DOC, "A,B"},
+        {quarn::LISTA_COD_MONEDAS, "D,E"},
+        {quarn::LISTA_COD_MONEDAS, "AUD,EUR"},
+        {"00;03;12;13;87", "3;1"},
+        {"03;12", "3;"},
+        {"ANULADO,RECHAZADO", "O,R"},
+    };
+    for (const auto& c : casos) EXPECT_FALSE(enLista(c.lista, c.valor)) << c.lista << " / " << c.valor;
+    for (const char* lista : {"00;03;12;13;87", "03;12"}) {
+        const ParesLista pares(lista);
+        for (const char* valor : {"3;", ";1", ";", "3;1", "3;12"})
+            EXPECT_FALSE(pares.contiene(valor)) << lista << " / " << valor;
+    }
 }

@@ -53,15 +53,27 @@ std::string revisa(const std::vector<std::string>& fila, int numFila = 1) {
     return validaFila(fila, numFila, kRuc, kNombre, kPeriodo, "PEN");
 }
 
-// The column (field 11) of every line of a row check's result, in order.
-std::vector<std::string> columnas(const std::string& resultado) {
+// One text per line of a row check's result, in order: `deLinea` of the line's 16 fields.
+template <typename DeLinea>
+std::vector<std::string> porLinea(const std::string& resultado, DeLinea deLinea) {
     std::vector<std::string> out;
     size_t inicio = 0;
     for (size_t fin; (fin = resultado.find('\n', inicio)) != std::string::npos; inicio = fin + 1) {
         std::vector<std::string> campos = split(resultado.substr(inicio, fin - inicio), '|');
-        out.push_back(campos.size() == 16 ? campos[10] : "malformed");
+        out.push_back(campos.size() == 16 ? deLinea(campos) : "malformed");
     }
     return out;
+}
+
+// The column (field 11) of every line of a row check's result, in order.
+std::vector<std::string> columnas(const std::string& resultado) {
+    return porLinea(resultado, [](const std::vector<std::string>& campos) { return campos[10]; });
+}
+
+// "column:code" (fields 11 and 4) of every line of a row check's result, in order.
+std::vector<std::string> columnasYCodigos(const std::string& resultado) {
+    return porLinea(resultado,
+                    [](const std::vector<std::string>& campos) { return campos[10] + ":" + campos[3]; });
 }
 
 class ValidaFila : public ::testing::Test {
@@ -126,4 +138,32 @@ TEST_F(ValidaFila, OrdenDeLosHallazgos) {
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r.back(), '\n');
     EXPECT_NE(r.front(), '\n');
+}
+
+// A code holding its list's separator is in no list: the row's findings name the field that holds it.
+TEST_F(ValidaFila, CodigoConSeparadorDeLista) {
+    struct {
+        std::vector<std::pair<size_t, std::string>> cambios;  // field number and its value
+        std::vector<std::string> hallazgos;                   // column and code of each finding
+    } casos[] = {
+        // A required customer (an invoice) whose identity type is ",": refused in field 11; field 12
+        // is then that of an unknown type, and field 13 is given.
+        {{{11, ","}}, {"11:203"}},
+        {{{11, ","}, {12, ""}, {13, ""}}, {"11:203"}},
+        // A foreign currency spanning two listed codes, with its exchange rate.
+        {{{27, "D,E"}, {28, "3.750"}}, {"27:203"}},
+        {{{27, "N,E"}, {28, ""}}, {"27:203"}},
+        // A document type holding the comma reads no rule row: only the type itself is reported.
+        {{{7, "1,"}, {8, ""}}, {"7:203"}},
+        {{{7, "3,0"}, {9, "ABC"}}, {"7:202"}},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> fila = registroLimpio();
+        std::string caso;
+        for (const auto& [campo, valor] : c.cambios) {
+            fila[campo - 1] = valor;
+            caso += std::to_string(campo) + "=" + valor + " ";
+        }
+        EXPECT_EQ(columnasYCodigos(revisa(fila)), c.hallazgos) << caso;
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -250,13 +251,13 @@ TEST(Catalogo, PertenenciaPorSubcadena) {
         const char* codigo;
         int pos;
     } cases[] = {
-        {LISTA_COMPROBANTES, "00", 0},  {LISTA_COMPROBANTES, "01", 3},   {LISTA_COMPROBANTES, "02", -1},
-        {LISTA_COMPROBANTES, "1", 4},    // shorter codes are found inside items
-        {LISTA_COMPROBANTES, "3,0", 7},  // and across them
-        {LISTA_COMPROBANTES, "", 0},     // the empty text is found at the start
-        {LISTA_COMPROBANTES, "-", -1},  {LISTA_PARA_INCLUIDO, "19", -1}, {LIST_COD_TIPO_DOC, "A", 10},
-        {LIST_COD_TIPO_DOC, "a", -1},   {LISTA_COD_MONEDAS, "PEN", 744}, {LISTA_COD_MONEDAS, "USD", 16},
-        {LISTA_COD_MONEDAS, "XYZ", -1}, {LISTA_COD_MONEDAS, "N,E", 2},
+        {LISTA_COMPROBANTES, "00", 0},  {LISTA_COMPROBANTES, "01", 3},         {LISTA_COMPROBANTES, "02", -1},
+        {LISTA_COMPROBANTES, "1", 4},  // shorter codes are found inside items
+        {LISTA_COMPROBANTES, "", 0},   // the empty text is found at the start
+        {LISTA_COMPROBANTES, "-", -1},  {LISTA_PARA_INCLUIDO, "19", -1},       {LIST_COD_TIPO_DOC, "A", 10},
+        {LIST_COD_TIPO_DOC, "a", -1},   {LISTA_COD_MONEDAS, "PEN", 744},       {LISTA_COD_MONEDAS, "USD", 16},
+        {LISTA_COD_MONEDAS, "XYZ", -1}, {"ANULADO,RECHAZADO", "RECHAZADO", 8}, {"00;03;12", "3", 4},
+        {"ANULADO,RECHAZADO", "", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(quarn::posicionEnLista(c.lista, c.codigo), c.pos) << c.codigo;
 
@@ -264,6 +265,53 @@ TEST(Catalogo, PertenenciaPorSubcadena) {
     EXPECT_EQ(quarn::posicionTipo(LISTA_COMPROBANTES, ""), -1);
     EXPECT_EQ(quarn::posicionTipo(LISTA_COMPROBANTES, " "), -1);
     EXPECT_EQ(quarn::posicionTipo(LISTA_COMPROBANTES, "07"), 18);
+}
+
+// A code holding its list's separator spans items and is in no list, though the list's text holds it.
+TEST(Catalogo, CodigoConSeparadorFueraDeLista) {
+    const std::string copia(LISTA_COMPROBANTES);
+    struct {
+        std::string_view lista;
+        const char* codigo;
+    } cases[] = {
+        {LISTA_COMPROBANTES, "3,0"},
+        {LISTA_COMPROBANTES, "1,"},
+        {LISTA_COMPROBANTES, ","},
+        {LISTA_COMPROBANTES, "01,03"},
+        {LISTA_PARA_INCLUIDO, "7,0"},
+        {copia, "1,"},
+        {LIST_COD_TIPO_DOC, ","},
+        {LIST_COD_TIPO_DOC, "A,B"},
+        {LISTA_COD_MONEDAS, "N,E"},
+        {LISTA_COD_MONEDAS, "D,E"},
+        {LISTA_COD_MONEDAS, ","},
+        {LISTA_COD_MONEDAS, "AUD,EUR"},
+        {"01;03", "1;0"},
+        {"00;03;12;13;18;87;88", "3;"},
+        {"03;12", ";"},
+        {"ANULADO,RECHAZADO", "O,R"},
+        {"ANULADO,RECHAZADO", "ANULADO,RECHAZADO"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quarn::posicionEnLista(c.lista, c.codigo), -1) << c.lista << " / " << c.codigo;
+        EXPECT_EQ(quarn::posicionTipo(c.lista, c.codigo), -1) << c.lista << " / " << c.codigo;
+    }
+}
+
+TEST(Catalogo, SeparadorDeLista) {
+    struct {
+        std::string_view lista;
+        std::optional<char> separador;
+    } cases[] = {
+        {LISTA_COMPROBANTES, ','},
+        {LIST_COD_TIPO_DOC, ','},
+        {LISTA_COD_MONEDAS, ','},
+        {"00;03", ';'},
+        {"A|B", '|'},
+        {"ANULADO", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quarn::separadorDeLista(c.lista), c.separador) << c.lista;
 }
 
 }  // namespace quarn

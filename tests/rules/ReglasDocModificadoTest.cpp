@@ -44,8 +44,8 @@ TEST_F(ModifiedDocumentRules, TypesThatModifyNothing) {
     // Without an issue date the date list is not looked at, for every type.
     EXPECT_EQ(v.validaFechaEmisionMod("10/02/2023", "", "01", kPeriodo), 0);
     EXPECT_EQ(v.validaFechaEmisionMod("", " ", "07", kPeriodo), 0);
-    // Unknown types (an empty one included) give 0 from all four.
-    for (const char* tipo : {"02", "", "-", "99", "7a"}) {
+    // Unknown types (an empty one included, and those holding the list's separator) give 0 from all four.
+    for (const char* tipo : {"02", "", "-", "99", "7a", "7,", "1,", "3,0"}) {
         EXPECT_EQ(v.validaFechaEmisionMod("x", kEmision, tipo, kPeriodo), 0) << tipo;
         EXPECT_EQ(v.validaTipoCpMod("x", tipo, "y"), 0) << tipo;
         EXPECT_EQ(v.validaNumSerieMod("x", tipo, "y", false), 0) << tipo;

@@ -10,13 +10,15 @@ namespace {
 const ValidacionDataArchivoPlano v;
 }
 
+// Three characters across two listed codes ("D,E") hold the list's separator: they are in no list.
 TEST(CurrencyRules, ValidaMoneda) {
     struct {
         const char* moneda;
         int codigo;
     } cases[] = {
-        {"USD", 0},  {"PEN", 0},    {"XAG", 0},    {"AFN", 0}, {"usd", 203},  {"XYZ", 203},
-        {"US", 202}, {"USDD", 202}, {" USD", 202}, {"", 201},  {"  \t", 201}, {"U\nD", 203},
+        {"USD", 0},    {"PEN", 0},    {"XAG", 0},    {"AFN", 0},    {"usd", 203},
+        {"XYZ", 203},  {"US", 202},   {"USDD", 202}, {" USD", 202}, {"", 201},
+        {"  \t", 201}, {"U\nD", 203}, {"D,E", 203},  {"N,E", 203},  {"G,X", 203},
     };
     for (const auto& c : cases) EXPECT_EQ(v.validaMoneda(c.moneda), c.codigo) << c.moneda;
 }
@@ -57,6 +59,10 @@ TEST(CurrencyRules, ValidaTipoCambio) {
         {"-37.50", "USD", "PEN", 203},
         {" 3.75", "USD", "PEN", 203},
         {"3.750", "PEN", "pen", 0},
+        // A currency holding the list's separator is not listed, even as the accounting currency.
+        {"", "D,E", "PEN", 0},
+        {"3.750", "D,E", "D,E", 0},
+        {"", "AUD,EUR", "PEN", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(v.validaTipoCambio(c.tasa, c.moneda, c.contable), c.codigo)

@@ -105,6 +105,8 @@ TEST_F(AmountRules, Checks) {
         {kSinTotal, "02", "abc", {}, 0},
         {kSinTotal, "", "abc", {}, 0},
         {kSinTotal, "1 ", "-5.00", {}, 0},
+        {kSinTotal, "1,", "abc", {}, 0},  // the list's separator: in no list
+        {kSinTotal, "7,", "5.00", {}, 0},
         {{26}, "02", "", {}, 203},
         {{26}, "", "abc", {}, 203},
         {{26}, "02", "-12.50", {}, 0},

@@ -107,6 +107,10 @@ TEST_F(Comprobante, Numero) {
         {"abc", "", "2", false, 0},  // found inside "12", but there is no row 2
         {"abc", "", "19", true, 0},
         {"abc", "", "19", false, 216},
+        // A type holding the list's separator is in no list, whatever rows its digits would read.
+        {"abc", "", "1,", false, 0},
+        {"abc", "", "3,0", false, 0},
+        {"abc", "", "7,", true, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(v.validaNumCP(c.numero, c.serie, c.tipo, c.incluido), c.codigo)
@@ -134,6 +138,10 @@ TEST_F(Comprobante, NumeroFinal) {
         {"5", "19", true, 0},
         {"5", "19", false, 224},
         {"5", "", false, 0},
+        // A type holding the list's separator is in no list.
+        {"5", "1,", false, 0},
+        {"5", "3,0", false, 0},
+        {"5", "7,", true, 0},
     };
     for (const auto& c : cases) {
         for (const char* total : {"", "100.00", "abc"}) {

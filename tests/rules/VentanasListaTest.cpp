@@ -10,9 +10,15 @@ namespace quarn {
 
 namespace {
 
-// The answer the windows must reproduce: a search of the list text.
+// The answer the windows must reproduce: a search of the list text, except that a code holding the
+// list's separator, its first byte that is not a letter or a digit, is in no list.
 int porTexto(std::string_view lista, std::string_view codigo) {
-    return quarn::posicionEnLista(lista, codigo);
+    const size_t separador =
+        lista.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    if (separador != std::string_view::npos && codigo.find(lista[separador]) != std::string_view::npos)
+        return -1;
+    const size_t p = lista.find(codigo);
+    return p == std::string_view::npos ? -1 : static_cast<int>(p);
 }
 
 // The distinct bytes of `lista` plus bytes that no list holds (blank, "-", lowercase, NUL, 0xFF).
@@ -27,7 +33,8 @@ std::string alfabetoDe(std::string_view lista) {
 }  // namespace
 
 TEST(VentanasLista, TwoCharactersAnswerAsTheTextOverEveryByte) {
-    const std::string_view listas[] = {LISTA_COMPROBANTES, LISTA_PARA_INCLUIDO, LIST_COD_TIPO_DOC, ",", ""};
+    const std::string_view listas[] = {
+        LISTA_COMPROBANTES, LISTA_PARA_INCLUIDO, LIST_COD_TIPO_DOC, ",", "", "00;05;06;07", "03;12"};
     for (std::string_view lista : listas) {
         const quarn::VentanasLista<2> ventanas(lista);
         for (int a = 0; a < 256; ++a) {
@@ -41,7 +48,7 @@ TEST(VentanasLista, TwoCharactersAnswerAsTheTextOverEveryByte) {
 }
 
 TEST(VentanasLista, ThreeCharactersAnswerAsTheTextOverTheListsAlphabet) {
-    const std::string_view listas[] = {LISTA_COD_MONEDAS, LISTA_COMPROBANTES, "ABC"};
+    const std::string_view listas[] = {LISTA_COD_MONEDAS, LISTA_COMPROBANTES, "ABC", "00;03;12;13;18;87;88"};
     for (std::string_view lista : listas) {
         const quarn::VentanasLista<3> ventanas(lista);
         const std::string alfabeto = alfabetoDe(lista);

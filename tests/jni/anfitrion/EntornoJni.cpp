@@ -25,8 +25,8 @@ constexpr std::size_t kRanuras = sizeof(JNINativeInterface_) / sizeof(Ranura);
 static_assert(sizeof(JNINativeInterface_) == kRanuras * sizeof(Ranura), "the table is made of pointers");
 
 // What slot N holds unless the host offers it. It reads none of its arguments and never returns, so it
-// serves whatever the caller takes the slot's type to be. N is the function's index in the JNI
-// specification's function table (GetVersion is 4).
+// serves whatever the caller takes the slot's type to be. N is the function's index in the JNI's
+// documented function table (GetVersion is 4).
 template <std::size_t N>
 void JNICALL noOfrecida() {
     incumplido("the library called the JNI function of index " + std::to_string(N) +

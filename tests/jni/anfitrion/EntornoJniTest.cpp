@@ -1,4 +1,4 @@
-// The host's JNIEnv: the calls it offers behave as the JNI specification says, and every call it does
+// The host's JNIEnv: the calls it offers behave as the JNI documents them, and every call it does
 // not offer and every use that breaks the contract end the process with status 3 and say why.
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ struct Caso {
 TEST(EntornoJni, IncumplimientosTerminanElProceso) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const Caso casos[] = {
-        // Slots not offered, by their index in the JNI specification's table.
+        // Slots not offered, by their index in the JNI's documented table.
         {"GetVersion", [](EntornoJni&, JNIEnv* env) { env->GetVersion(); },
          "function of index 4 of the function table"},
         {"Throw", [](EntornoJni&, JNIEnv* env) { env->Throw(nullptr); }, "index 13 of"},

@@ -33,10 +33,12 @@ cmake --build "$tsan" -j "$jobs" --target tests_tsan
 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
     ctest --test-dir "$tsan" --output-on-failure --no-tests=error -L tsan
 
-# Windows: cross-build the program, the DLL and the unit tests (scripts/build-windows.sh), run the unit
-# tests and the DLL's export check under wine, then the command-line, whole-run and invariant tests
-# built natively and pointed at appQuarnC.exe (run under wine by a wrapper), with the comparison of the
-# Windows program against the Linux one; all in a wine prefix of our own that is removed at the end.
+# Windows: cross-build the program, the DLL, the JNI host and the unit tests (scripts/build-windows.sh),
+# run the unit tests and the DLL's export check under wine, then the command-line, whole-run and
+# invariant tests built natively and pointed at appQuarnC.exe (run under wine by a wrapper), with the
+# comparison of the Windows program against the Linux one, and the DLL's six methods driven under wine by
+# the JNI host and compared with the Linux library's; all in a wine prefix of our own that is removed at
+# the end.
 inicio_windows=$SECONDS
 # Wine keeps its server's socket folder under TMPDIR and names it in the prefix: both are private to
 # this stage, so that no other wine user of the machine, and no folder left by an earlier run, meets ours.
@@ -67,9 +69,11 @@ repetir_wine=(--repeat until-pass:2)
 ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" "${repetir_wine[@]}"
 cli="$root/build-windows-cli"
 cmake -S "$root" -B "$cli" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \
-    -DQUARN_APPQUARNC_EXE="$root/build-windows/appQuarnC.exe"
+    -DQUARN_APPQUARNC_EXE="$root/build-windows/appQuarnC.exe" \
+    -DQUARN_ANFITRION_JNI_EXE="$root/build-windows/tests/jni/anfitrion/anfitrion_jni.exe" \
+    -DQUARN_VALIDADORQUARN_DLL="$root/build-windows/validadorquarn.dll"
 cmake --build "$cli" -j "$jobs" \
-    --target cli_test valida_cli_test fallos_cli_test invariantes_cli_test programas_iguales_test
+    --target cli_test valida_cli_test fallos_cli_test invariantes_cli_test programas_iguales_test anfitrion_jni_test
 ctest --test-dir "$cli" --output-on-failure -j "$jobs" "${repetir_wine[@]}" \
-    -R '^(Cli|Despacho|Fallos|ValidaParametrico|ProgramasIguales)\.|^(OrigenYTipo/Resultados|OrigenesYTipos/)'
+    -R '^(Cli|Despacho|Fallos|ValidaParametrico|ProgramasIguales|AnfitrionJni)\.|^(OrigenYTipo/Resultados|OrigenesYTipos/)'
 echo "Windows stage: $((SECONDS - inicio_windows)) s"

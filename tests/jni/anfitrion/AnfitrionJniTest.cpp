@@ -1,0 +1,304 @@
+// The library's six native methods driven by anfitrion_jni, the host that stands in for a JVM, on
+// generated registers (LF, CR LF and mixed line ends, a last line without one) and line files, a missing
+// file and a null argument for every method. The Linux library must keep the JNI contract (the host ends
+// with status 0); with the cross-built host and DLL configured, the same calls made under wine must
+// leave the same files byte for byte, the same results and the same standard output and error. The
+// Windows streams are in text mode: their CR LF line ends are turned into LF before comparing, and the
+// run folder's path, which the methods print, is written "<carpeta>" in both.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Proceso.h"
+#include "TempDir.h"
+#include "jni/UtilitariosJni.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kRuc = "20100066603";
+constexpr const char* kTicket = "T20231";
+// A clean invoice of the declarant for 202303 in the library's form (dates YYYY-MM-DD); field 9 is set
+// per record.
+constexpr const char* kFactura =
+    "20100066603|EMPRESA SA|202303||2023-03-15||01|F001|0||6|20100066603|CLIENTE SAC||100.00||18.00|||||||||"
+    "118.00|PEN||||||";
+
+std::string unir(const std::vector<std::string>& campos) {
+    std::string r;
+    for (std::size_t i = 0; i < campos.size(); ++i) r += (i ? "|" : "") + campos[i];
+    return r;
+}
+
+// `filas` records drawn from `semilla`: clean invoices and invoices with a finding, an IGV the check
+// reports, few fields or free ones, empty lines, "%" in texts, a line of 5,000 bytes.
+std::vector<std::string> registros(unsigned semilla, int filas) {
+    std::mt19937 azar(semilla);
+    std::vector<std::string> r;
+    for (int i = 1; i <= filas; ++i) {
+        std::vector<std::string> f = quarn::jni::split(kFactura, '|');
+        f[8] = std::to_string(i);
+        switch (azar() % 13) {
+            case 0:
+                f[26] = "USD";  // a foreign currency without its rate
+                break;
+            case 1:
+                f[16] = "17.00";  // less IGV than the rate gives
+                break;
+            case 2:
+                f[16] = "19.00";  // more IGV than the rate gives
+                break;
+            case 3:
+                f.resize(1 + azar() % 40);
+                break;
+            case 4:
+                f.insert(f.end(), {"libre", "a/b", ""});
+                break;
+            case 5:
+                f[0] = "10000000006";  // another declarant
+                break;
+            case 6:
+                f = {""};
+                break;
+            case 7:
+                f[4] = "2023-4-010";
+                break;
+            case 8:
+                f[1] = "EMPRESA 100% SA";
+                f[12] = "CLIENTE %s %d";
+                break;
+            case 9:
+                f[26] = "USD";
+                f[27] = "3.712";
+                break;
+            case 10:
+                f[10] = ",";
+                break;
+            case 11:
+                f[12] = std::string(5000, 'N');
+                break;
+            default:
+                break;
+        }
+        r.push_back(unir(f));
+    }
+    return r;
+}
+
+enum class Fin { lf, crlf, mezcla };
+
+// The lines joined with line ends of kind `fin` (a mix drawn from the lines themselves); the last line
+// gets one only when `ultimo`.
+std::string texto(const std::vector<std::string>& lineas, Fin fin, bool ultimo) {
+    std::string r;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        r += lineas[i];
+        if (i + 1 == lineas.size() && !ultimo) break;
+        const bool crlf = fin == Fin::crlf || (fin == Fin::mezcla && (i * 7 + lineas[i].size()) % 3 == 0);
+        r += crlf ? "\r\n" : "\n";
+    }
+    return r;
+}
+
+// `cuantas` lines picked from `fondo` with repetition: line files that share some lines.
+std::vector<std::string> elegir(const std::vector<std::string>& fondo, int cuantas, unsigned semilla) {
+    std::mt19937 azar(semilla);
+    std::vector<std::string> r;
+    for (int i = 0; i < cuantas; ++i) r.push_back(fondo[azar() % fondo.size()]);
+    return r;
+}
+
+void escribir(const fs::path& ruta, const std::string& bytes) {
+    fs::create_directories(ruta.parent_path());
+    std::FILE* f = std::fopen(ruta.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr) << ruta;
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size()) << ruta;
+    ASSERT_EQ(std::fclose(f), 0) << ruta;
+}
+
+// The inputs of a run, in `carpeta`.
+void prepararEntradas(const fs::path& carpeta) {
+    const std::vector<std::string> fondo = registros(4, 400);
+    escribir(carpeta / "reg_lf.txt", texto(registros(1, 2000), Fin::lf, false));
+    escribir(carpeta / "reg_crlf.txt", texto(registros(2, 2000), Fin::crlf, true));
+    escribir(carpeta / "sub" / "mixto.txt", texto(registros(3, 1000), Fin::mezcla, true));
+    escribir(carpeta / "a.txt", texto(elegir(fondo, 700, 5), Fin::mezcla, true));
+    escribir(carpeta / "b.txt", texto(elegir(fondo, 500, 6), Fin::crlf, false));
+    escribir(carpeta / "vacio.txt", "");
+    escribir(carpeta / "solo_fin.txt", "\n");
+    escribir(carpeta / "cr_suelto.txt", "a\rb\r\nc%d\n\r\n\x1a tras control-Z\n");
+}
+
+// The calls, one a line, tab-separated; `abs` is the run folder's absolute path with a final "/", used
+// where a method takes a folder or prints a path.
+std::string guion(const std::string& abs) {
+    const std::vector<std::vector<std::string>> llamadas = {
+        {"contarFilas", "reg_lf.txt"},
+        {"contarFilas", "reg_crlf.txt"},
+        {"contarFilas", abs + "sub/mixto.txt"},
+        {"contarFilas", "vacio.txt"},
+        {"contarFilas", "solo_fin.txt"},
+        {"contarFilas", "cr_suelto.txt"},
+        {"contarFilas", "no_existe.txt"},
+        {"contarFilas", "<null>"},
+        {"cortarArchivo", "", "reg_lf.txt", "700"},
+        {"cortarArchivo", abs + "sub/", "mixto.txt", "333"},
+        {"cortarArchivo", "", "reg_crlf.txt", "2000"},
+        {"cortarArchivo", "", "vacio.txt", "2"},
+        {"cortarArchivo", "", "cr_suelto.txt", "1"},
+        {"cortarArchivo", "", "reg_crlf.txt", "0"},
+        {"cortarArchivo", "", "no_existe.txt", "5"},
+        {"cortarArchivo", "<null>", "reg_lf.txt", "5"},
+        // Before any interseccion the findings carry an empty ticket; after it, kTicket.
+        {"validaArchivoParametrico", "", "reg_lf.txt", kRuc, "EMPRESA SA", "202303", "PEN", "0.18"},
+        {"interseccion", "a.txt", "b.txt", "int.txt", kTicket},
+        {"validaArchivoParametrico", "", "reg_crlf.txt", kRuc, "EMPRESA SA", "202303", "PEN", "0.18"},
+        {"validaArchivoParametrico", abs + "sub/", "mixto.txt", kRuc, "EMPRESA SA", "202303", "USD", "0,18"},
+        {"validaArchivoParametrico", "", "no_existe.txt", kRuc, "EMPRESA SA", "202303", "PEN", "0.18"},
+        {"validaArchivoParametrico", "", "reg_lf.txt", kRuc, "<null>", "202303", "PEN", "0.18"},
+        {"diff", "a.txt", "b.txt", "dif_ab.txt"},
+        {"diff", "b.txt", "a.txt", "dif_ba.txt"},
+        {"diff", "cr_suelto.txt", "vacio.txt", "dif_cr.txt"},
+        {"diff", "a.txt", "no_existe.txt", "dif_a.txt"},
+        {"diff", "no_existe.txt", "a.txt", "dif_n.txt"},
+        {"diff", "a.txt", "b.txt", "<null>"},
+        {"interseccion", "no_existe.txt", "b.txt", "int_n.txt", "T2"},
+        {"interseccion", "a.txt", "a.txt", "int_aa.txt", kTicket},
+        {"interseccion", "a.txt", "b.txt", "int_x.txt", "<null>"},
+        {"compararArchivos", "a.txt", "b.txt", "cmp_signos.txt", "cmp_comunes.txt"},
+        {"compararArchivos", "b.txt", abs + "a.txt", abs + "cmp2_signos.txt", "cmp2_comunes.txt"},
+        {"compararArchivos", "a.txt", "no_existe.txt", "cmp3_signos.txt", "cmp3_comunes.txt"},
+        {"compararArchivos", "<null>", "b.txt", "cmp4_signos.txt", "cmp4_comunes.txt"},
+    };
+    std::string r;
+    for (const std::vector<std::string>& l : llamadas) {
+        for (std::size_t i = 0; i < l.size(); ++i) r += (i ? "\t" : "") + l[i];
+        r += "\n";
+    }
+    return r;
+}
+
+// Every occurrence of `de` in `texto` replaced by `a`.
+std::string reemplazar(std::string texto, const std::string& de, const std::string& a) {
+    for (std::size_t p = 0; (p = texto.find(de, p)) != std::string::npos; p += a.size())
+        texto.replace(p, de.size(), a);
+    return texto;
+}
+
+// What a host's run left: its status and streams (line ends and the folder's path normalised) and every
+// file of its folder, by relative path.
+struct Corrida {
+    Salida salida;
+    std::map<std::string, std::string> archivos;
+};
+
+class AnfitrionJni : public ::testing::Test {
+  protected:
+    // Runs `programa` (the host, or wine and the host) with `biblioteca` over the script in a fresh
+    // folder `nombre` laid out by prepararEntradas. `textoWindows`: the streams are in text mode.
+    Corrida correr(const std::vector<std::string>& programa, const std::string& biblioteca,
+                   const std::string& nombre, bool textoWindows) {
+        const fs::path carpeta = raiz_.path() / nombre;
+        fs::create_directories(carpeta);
+        prepararEntradas(carpeta);
+        const std::string abs = carpeta.string() + "/";
+        const fs::path rutaGuion = raiz_.path() / (nombre + ".guion");
+        escribir(rutaGuion, guion(abs));
+        Lanzamiento l;
+        l.argv = programa;
+        l.argv.insert(l.argv.end(), {biblioteca, rutaGuion.string()});
+        l.carpeta = carpeta;
+        l.salida = (raiz_.path() / (nombre + ".out")).string();
+        l.error = (raiz_.path() / (nombre + ".err")).string();
+        const char* wine = std::getenv("WINEDEBUG");
+        l.entorno = {{"WINEDEBUG", wine != nullptr ? wine : "-all"}};
+        Corrida c{ejecutarProceso(l), {}};
+        for (std::string* s : {&c.salida.out, &c.salida.err}) {
+            if (textoWindows) *s = reemplazar(*s, "\r\n", "\n");
+            *s = reemplazar(*s, carpeta.string(), "<carpeta>");
+        }
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(carpeta)) {
+            if (e.is_regular_file())
+                c.archivos[fs::relative(e.path(), carpeta).string()] = TempDir::readBytes(e.path().string());
+        }
+        return c;
+    }
+
+    Corrida correrLinux() { return correr({QUARN_ANFITRION_JNI}, QUARN_BIBLIOTECA_LINUX, "linux", false); }
+
+    TempDir raiz_;
+};
+
+// The null argument of each method: reported on standard error, nothing done.
+constexpr const char* kErroresNulos =
+    "Error: contarFilas: argumento de texto nulo\n"
+    "Error: cortarArchivo: argumento de texto nulo\n"
+    "Error: validaArchivoParametrico: argumento de texto nulo\n"
+    "Error: diff: argumento de texto nulo\n"
+    "Error: interseccion: argumento de texto nulo\n"
+    "Error: compararArchivos: argumento de texto nulo\n";
+
+// Field 8 (the ticket) of every line of a findings file.
+std::vector<std::string> tickets(const std::string& inc) {
+    std::vector<std::string> r;
+    for (std::size_t desde = 0, fin; (fin = inc.find("\r\n", desde)) != std::string::npos; desde = fin + 2) {
+        r.push_back(quarn::jni::split(inc.substr(desde, fin - desde), '|').at(7));
+    }
+    return r;
+}
+
+TEST_F(AnfitrionJni, ContratoBibliotecaLinux) {
+    const Corrida c = correrLinux();
+    ASSERT_EQ(c.salida.estado, 0) << c.salida.err;
+    EXPECT_EQ(c.salida.err, kErroresNulos);
+    // A few results the host saw, as the methods give them.
+    for (const char* esperado : {
+             "=> contarFilas(\"reg_lf.txt\")\nNumero de Lineas en reg_lf.txt: 2000\n<= 2000\n",
+             "=> contarFilas(\"<carpeta>/sub/mixto.txt\")\nNumero de Lineas en <carpeta>/sub/mixto.txt: "
+             "1000\n<= 1000\n",
+             "=> contarFilas(\"no_existe.txt\")\nError: No se encontr el archivo.\n<= -1\n",
+             "=> contarFilas(null)\n<= -1\n",
+             "=> cortarArchivo(\"\", \"reg_lf.txt\", 700)\n<= {\"reg_lf.txt.1\", \"reg_lf.txt.2\", "
+             "\"reg_lf.txt.3\"}\n",
+             "=> cortarArchivo(\"\", \"reg_crlf.txt\", 2000)\n<= {\"reg_crlf.txt.1\", \"reg_crlf.txt.2\"}\n",
+             "=> cortarArchivo(\"\", \"reg_crlf.txt\", 0)\n<= {}\n",
+             "=> cortarArchivo(null, \"reg_lf.txt\", 5)\n<= {}\n",
+         }) {
+        EXPECT_NE(c.salida.out.find(esperado), std::string::npos) << esperado << "\nin:\n" << c.salida.out;
+    }
+    // The ticket of the interseccion made between the two runs reaches only the second run's findings.
+    const std::vector<std::string> antes = tickets(c.archivos.at("reg_lf.txt.inc"));
+    const std::vector<std::string> despues = tickets(c.archivos.at("reg_crlf.txt.inc"));
+    ASSERT_FALSE(antes.empty());
+    ASSERT_FALSE(despues.empty());
+    EXPECT_EQ(antes, std::vector<std::string>(antes.size(), ""));
+    EXPECT_EQ(despues, std::vector<std::string>(despues.size(), kTicket));
+}
+
+#ifdef QUARN_ANFITRION_WINDOWS
+TEST_F(AnfitrionJni, DllIgualQueBibliotecaLinux) {
+    const Corrida linux = correrLinux();
+    const Corrida windows = correr({QUARN_WINE, QUARN_ANFITRION_WINDOWS}, QUARN_DLL_WINDOWS, "windows", true);
+    ASSERT_EQ(linux.salida.estado, 0) << linux.salida.err;
+    ASSERT_EQ(windows.salida.estado, 0) << windows.salida.err;
+    EXPECT_EQ(windows.salida.out, linux.salida.out);
+    EXPECT_EQ(windows.salida.err, linux.salida.err);
+    for (const auto& [nombre, bytes] : linux.archivos) {
+        auto otro = windows.archivos.find(nombre);
+        ASSERT_NE(otro, windows.archivos.end()) << nombre << " missing from the Windows run";
+        EXPECT_TRUE(otro->second == bytes)
+            << nombre << " differs (" << otro->second.size() << " and " << bytes.size() << " bytes)";
+    }
+    for (const auto& [nombre, bytes] : windows.archivos) {
+        EXPECT_EQ(linux.archivos.count(nombre), 1u) << nombre << " written by the Windows run only";
+    }
+}
+#endif
+
+}  // namespace

@@ -25,14 +25,12 @@ class MismoArchivoTest : public ::testing::Test {
         fs::create_directory(dir.path() / "sub");
         fs::create_hard_link(dir.path() / "f.txt", dir.path() / "sub" / "enlace.txt");
     }
-    // `ruta` with "@" replaced by the folder, "%" by the folder relative to the working folder.
+    // `ruta` with "@" replaced by the folder's absolute path.
     std::string ruta(const std::string& r) const {
         std::string s;
         for (char c : r) {
             if (c == '@') {
                 s += dir.path().string();
-            } else if (c == '%') {
-                s += fs::relative(dir.path(), fs::current_path()).string();
             } else {
                 s += c;
             }
@@ -47,8 +45,9 @@ TEST_F(MismoArchivoTest, ComparaElArchivoNoLaEscritura) {
         {"@/f.txt", "@/f.txt", true},
         {"@/f.txt", "@/./f.txt", true},
         {"@/f.txt", "@//sub/../f.txt", true},
-        {"@/f.txt", "%/f.txt", true},           // relative to the working folder
+        {"@/f.txt", "f.txt", true},             // relative to the working folder, which is the folder
         {"@/f.txt", "@/sub/enlace.txt", true},  // a second hard link
+        {"./f.txt", "sub/enlace.txt", true},
         {"@/f.txt", "@/g.txt", false},          // same contents, another file
         {"@/f.txt", "@/falta.txt", false},      // a missing file
         {"@/falta.txt", "@/falta.txt", false},  // a missing file is no file at all
@@ -60,10 +59,13 @@ TEST_F(MismoArchivoTest, ComparaElArchivoNoLaEscritura) {
     casos.push_back({"@/f.txt", "@/simbolico.txt", true});
     casos.push_back({"@/roto.txt", "@/falta.txt", false});
 #endif
+    const fs::path anterior = fs::current_path();
+    fs::current_path(dir.path());
     for (const Par& c : casos) {
         EXPECT_EQ(quarn::mismoArchivo(ruta(c.a), ruta(c.b)), c.mismo) << c.a << " " << c.b;
         EXPECT_EQ(quarn::mismoArchivo(ruta(c.b), ruta(c.a)), c.mismo) << c.b << " " << c.a;
     }
+    fs::current_path(anterior);
     EXPECT_FALSE(quarn::identidadRuta(ruta("@/falta.txt")).has_value());
     EXPECT_TRUE(quarn::identidadRuta(ruta("@/f.txt")).has_value());
 }

@@ -138,8 +138,8 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
         return {};
     }
     entrada.close();
-    std::string destino, error;
     if (!cerrar()) return {};
+    std::string destino, error;
     if (!aparte.colocar(destino, error)) {
         reportarError({error});
         return {};

@@ -10,6 +10,7 @@
 
 #include "console/FinProceso.h"
 #include "platform/ArchivoCrudo.h"
+#include "platform/SalidasAparte.h"
 #include "platform/TextFile.h"
 
 namespace quarn {
@@ -33,6 +34,13 @@ bool ArchivoUtil::cerrarSalida(quarn::TextWriter& salida, const std::string& rut
     if (!salida.isOpen() && salida.ok()) return true;  // nothing was opened
     if (salida.close()) return true;
     reportarFallo("ERROR:No se pudo escribir el archivo " + ruta, salida.error());
+    return false;
+}
+
+bool ArchivoUtil::colocarSalidas(quarn::SalidasAparte& aparte) {
+    std::string destino, error;
+    if (aparte.colocar(destino, error)) return true;
+    reportarFallo("ERROR:No se pudo escribir el archivo " + destino, error);
     return false;
 }
 
@@ -71,6 +79,8 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
     // Piece 1 holds lines 1 .. tam - 1, piece k lines (k - 1) * tam .. k * tam - 1; a piece opens at
     // every multiple of tam up to one past the last line, so the last may be empty.
     const long long piezas = 1 + (mapa.lineas + 1) / tam;
+    // A piece that is the input itself is left to the cut piece by piece, which writes it apart.
+    if (quarn::mismoQueAlgunNumerado(rutaTxt, rutaTxt, "", piezas)) return -1;
     struct Fallo {
         bool lectura = false;
         std::string error;
@@ -132,6 +142,9 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
         std::fputs("Error: No se encontr el archivo.\n", stdout);
         throw quarn::FinProceso(-1);
     }
+    // A piece that is the input itself is written apart, and put in place once the input is closed.
+    quarn::SalidasAparte aparte;
+    aparte.agregarEntrada(rutaTxt);
     quarn::TextWriter pieza;
     std::string rutaPieza;
     std::string linea;
@@ -142,7 +155,13 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
         if (i == 1 || i % cantCorte == 0) {
             if (!cerrarSalida(pieza, rutaPieza)) throw quarn::FinProceso(-1);
             rutaPieza = rutaTxt + std::to_string(++n);
-            if (!pieza.open(rutaPieza)) {
+            std::string error;
+            const std::string rutaEscrita = aparte.rutaDeEscritura(rutaPieza, error);
+            if (rutaEscrita.empty()) {
+                reportarFallo("ERROR:No se pudo escribir el archivo " + rutaPieza, error);
+                throw quarn::FinProceso(-1);
+            }
+            if (!pieza.open(rutaEscrita)) {
                 cerrarSalida(pieza, rutaPieza);
                 throw quarn::FinProceso(-1);
             }
@@ -173,10 +192,11 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
     if (entrada.failed()) {
         // An input that cannot be read leaves no piece behind, as one that cannot be opened.
         pieza.close();
-        for (long long k = 1; k <= n; ++k) std::remove((rutaTxt + std::to_string(k)).c_str());
+        for (long long k = 1; k <= n; ++k) aparte.eliminar(rutaTxt + std::to_string(k));
         falloLectura(entrada, rutaTxt);
     }
-    if (!cerrarSalida(pieza, rutaPieza)) throw quarn::FinProceso(-1);
+    entrada.close();
+    if (!cerrarSalida(pieza, rutaPieza) || !colocarSalidas(aparte)) throw quarn::FinProceso(-1);
     return n;
 }
 
@@ -187,10 +207,19 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
         reportarFallo("ERROR:El patron de union no contiene [N]: " + fichPrefijo, "");
         return false;
     }
-    quarn::TextWriter salida;
-    if (!salida.open(ficheroUnir)) return cerrarSalida(salida, ficheroUnir);
     const std::string antes = fichPrefijo.substr(0, marca);
     const std::string despues = fichPrefijo.substr(marca + kMarca.size());
+    // An output that is one of the pieces is written apart and put in place once every piece is read.
+    quarn::SalidasAparte aparte;
+    std::string rutaSalida = ficheroUnir, error;
+    if (quarn::mismoQueAlgunNumerado(ficheroUnir, antes, despues, cantCorte))
+        rutaSalida = aparte.apartar(ficheroUnir, error);
+    if (rutaSalida.empty()) {
+        reportarFallo("ERROR:No se pudo escribir el archivo " + ficheroUnir, error);
+        return false;
+    }
+    quarn::TextWriter salida;
+    if (!salida.open(rutaSalida)) return cerrarSalida(salida, ficheroUnir);
     bool correcto = true;
     // A wider counter: with a count of INT_MAX an int would overflow on its last step.
     for (long long k = 1; k <= cantCorte; ++k) {
@@ -206,7 +235,7 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
             correcto = false;
         }
     }
-    return cerrarSalida(salida, ficheroUnir) && correcto;
+    return cerrarSalida(salida, ficheroUnir) && colocarSalidas(aparte) && correcto;
 }
 
 }  // namespace quarn

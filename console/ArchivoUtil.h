@@ -11,6 +11,7 @@
 
 namespace quarn {
 
+class SalidasAparte;
 class TextReader;
 class TextWriter;
 
@@ -36,6 +37,7 @@ class ArchivoUtil {
     // empty pieces. A new piece starts at line number 1 and at every multiple of |`cantCorte`|;
     // with `serie` each line is written as its number, "<", the line.
     // REQUIRES: cantCorte != 0 (refused with quarn::FinProceso(-1)). A missing input throws it too.
+    // A piece that is the input itself (a link to it) is written apart and put in place at the end.
     // `mapa`, the count's map of the same file, lets the pieces be copied as raw bytes when the file
     // is still as counted and text mode would write it back unchanged; the pieces are the same.
     int cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie,
@@ -43,13 +45,16 @@ class ArchivoUtil {
 
     // Writes to `ficheroUnir` the non-empty lines of the pieces that `fichPrefijo` names with its first
     // "[N]" replaced by 1..`cantCorte`, in order; a piece that cannot be opened is reported on standard
-    // output and skipped. Returns false, after reporting it, when the pattern has no "[N]" (nothing is
-    // written), or when the output or a piece could not be written or read.
+    // output and skipped. An output that is one of the pieces (same file, whatever the spelling) is
+    // written beside it and put in its place at the end, so it holds the join of the pieces as they were.
+    // Returns false, after reporting it, when the pattern has no "[N]" (nothing is written), or when the
+    // output or a piece could not be written or read.
     [[nodiscard]] bool unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte);
 
     // Numbers the non-empty lines of `ruta` into `ruta` + ".enu" as "<row>|<line>", field 4 replaced by
     // the record key above 30 separators and padded to 49 separators. Returns 0 when done, 1 when `ruta`
     // cannot be opened (the ".enu" is left empty), -1 when the ".enu" could not be written (reported).
+    // A ".enu" that is the input itself (a link to it) is written apart and put in place at the end.
     int enumerarArchivoTxt(const std::string& ruta);
 
     // Every line of `ruta` in order without its line end, empty lines kept; a final line end adds one
@@ -73,6 +78,8 @@ class ArchivoUtil {
 
     void registrar(const std::string& texto);
     bool cerrarSalida(quarn::TextWriter& salida, const std::string& ruta);
+    // Puts the outputs written apart in place; reports the one that cannot be and returns false.
+    bool colocarSalidas(quarn::SalidasAparte& aparte);
     void reportarFallo(const std::string& mensaje, const std::string& detalle);
     [[noreturn]] void falloLectura(const quarn::TextReader& entrada, const std::string& ruta);
     bool escribirLineas(const quarn::LineasRepetidas& lineas, const std::string& ruta);

@@ -4,6 +4,7 @@
 
 #include "console/ArchivoUtil.h"
 #include "console/Separadores.h"
+#include "platform/SalidasAparte.h"
 #include "platform/TextFile.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
@@ -20,9 +21,18 @@ constexpr int kSeparadoresConClave = 30;
 
 int ArchivoUtil::enumerarArchivoTxt(const std::string& ruta) {
     const std::string rutaEnu = ruta + ".enu";
+    // A ".enu" that is the input itself is written apart, and put in place once the input is closed.
+    quarn::SalidasAparte aparte;
+    aparte.agregarEntrada(ruta);
+    std::string error;
+    const std::string rutaEscrita = aparte.rutaDeEscritura(rutaEnu, error);
+    if (rutaEscrita.empty()) {
+        reportarFallo("ERROR:No se pudo escribir el archivo " + rutaEnu, error);
+        return -1;
+    }
     quarn::TextWriter salida;
     // The output is created before the input is opened, so a missing input leaves it empty.
-    if (!salida.open(rutaEnu)) {
+    if (!salida.open(rutaEscrita)) {
         cerrarSalida(salida, rutaEnu);
         return -1;
     }
@@ -50,7 +60,8 @@ int ArchivoUtil::enumerarArchivoTxt(const std::string& ruta) {
         cerrarSalida(salida, rutaEnu);
         return -1;
     }
-    return cerrarSalida(salida, rutaEnu) ? 0 : -1;
+    entrada.close();
+    return cerrarSalida(salida, rutaEnu) && colocarSalidas(aparte) ? 0 : -1;
 }
 
 int ArchivoUtil::generarCarSecuencia(std::string* text) {

@@ -7,6 +7,7 @@
 #include "jni/UtilitariosJni.h"
 #include "platform/ConjuntosLineas.h"
 #include "platform/ListaArchivo.h"
+#include "platform/SalidasAparte.h"
 #include "platform/TextFile.h"
 
 namespace quarn::jni {
@@ -93,10 +94,19 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
     std::vector<std::string> partes;
     if (cantCorte <= 0) return partes;  // no part could hold a line
     const std::string base = rutaCarpeta + archivo;
+    // A part that is the input itself is written apart, and put in place once the input is closed.
+    quarn::SalidasAparte aparte;
+    aparte.agregarEntrada(base);
     quarn::TextWriter parte;
     auto abrirSiguiente = [&] {
         partes.push_back(base + "." + std::to_string(partes.size() + 1));
-        if (parte.open(partes.back())) return true;
+        std::string error;
+        const std::string rutaEscrita = aparte.rutaDeEscritura(partes.back(), error);
+        if (rutaEscrita.empty()) {
+            reportarError({error});
+            return false;
+        }
+        if (parte.open(rutaEscrita)) return true;
         reportarError({parte.error()});
         return false;
     };
@@ -127,7 +137,13 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
         cerrar();
         return {};
     }
+    entrada.close();
     if (!cerrar()) return {};
+    std::string destino, error;
+    if (!aparte.colocar(destino, error)) {
+        reportarError({error});
+        return {};
+    }
     return partes;
 }
 

@@ -12,7 +12,8 @@ namespace quarn::jni {
 // Cuts rutaCarpeta + archivo into parts base + ".1", ".2" ... of cantCorte lines each (the last one
 // may hold fewer, or none), copying every line with its line end, empty lines included. Returns the
 // part paths, part 1 first. Returns no path when cantCorte is 0 or less (no part is created) or when
-// the input cannot be read or a part cannot be written (reported; the parts made so far stay).
+// the input cannot be read or a part cannot be written (reported; the parts made so far stay). A part
+// that is the input itself (a link to it) is written apart and put in place once the input is read.
 std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std::string& archivo,
                                        int cantCorte);
 

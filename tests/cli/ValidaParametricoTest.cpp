@@ -487,6 +487,44 @@ TEST_F(ValidaParametrico, ResultadoNoEscrito) {
     EXPECT_EQ(soloCon(log(), "valida-parametrico :culminado ").size(), 1u);
 }
 
+// A file of the run that is another of its files under a second name (a hard link made before the run):
+// the register and its piece 1, a joined file and piece 1's result file of that kind. No line is lost:
+// the register stays as it was and the joined files are the usual ones.
+TEST_F(ValidaParametrico, ArchivoQueEsOtroDeLaCorrida) {
+    const struct {
+        std::string nombre;  // made first, empty when it is the register
+        std::string enlace;  // the second name given to it
+    } casos[] = {
+        {"", std::string(kRegistro) + "1"},
+        {std::string(kRegistro) + "1.LIB", std::string(kRegistro) + ".LIB"},
+        {std::string(kRegistro) + ".PAR", std::string(kRegistro) + "1.PAR"},
+    };
+    escribirPropiedades(base);
+    crearBase(base, kFilasBase);
+    const std::string esperado = std::string(QUARN_ESPERADO) + "o2_t1.txt";
+    for (const auto& c : casos) {
+        for (const char* sufijo : kSufijos) {
+            std::filesystem::remove(datos + kRegistro + sufijo);
+            std::filesystem::remove(datos + kRegistro + "1" + sufijo);
+        }
+        std::filesystem::remove(datos + kRegistro + "1");
+        raiz.write(std::string("datos/") + kRegistro, registroDePrueba());
+        const std::string primero = c.nombre.empty() ? std::string(kRegistro) : c.nombre;
+        if (!c.nombre.empty()) raiz.write("datos/" + c.nombre, "");
+        std::filesystem::create_hard_link(datos + primero, datos + c.enlace);
+        const Salida e = validar({datos, kRegistro, "2", "1"});
+        EXPECT_EQ(e.estado, 0) << c.enlace << ": " << e.out << e.err;
+        EXPECT_EQ(dato(kRegistro), registroDePrueba()) << c.enlace;
+        for (const char* sufijo : kSufijos) {
+            EXPECT_EQ(dato(std::string(kRegistro) + sufijo), crlf(seccionesEsperadas(esperado, sufijo)))
+                << c.enlace << ", " << sufijo;
+            // One piece: its result files hold what the joined files hold.
+            EXPECT_EQ(dato(std::string(kRegistro) + "1" + sufijo), dato(std::string(kRegistro) + sufijo))
+                << c.enlace << ", " << sufijo;
+        }
+    }
+}
+
 }  // namespace
 
 // Whole runs (book, validation type 3) on one voucher each: the rate in the book record and the findings

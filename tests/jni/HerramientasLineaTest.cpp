@@ -78,6 +78,52 @@ TEST(JniCortarArchivo, PartsOfCantCorteLines) {
     }
 }
 
+// A part that is the input itself under a second name: the parts are the usual ones and the input keeps
+// every line.
+TEST(JniCortarArchivo, PartThatIsTheInput) {
+    struct {
+        int parte;  // the part named as a second name of the input
+        bool simbolico;
+        std::string entrada;
+        int cantCorte;
+        std::vector<std::string> partes;
+    } cases[] = {
+        {1, false, lineas(5), 2, {lineasCrLf(1, 2), lineasCrLf(3, 4), lineasCrLf(5, 5)}},
+        {2, false, lineas(5), 2, {lineasCrLf(1, 2), lineasCrLf(3, 4), lineasCrLf(5, 5)}},
+        {3, false, lineas(4), 2, {lineasCrLf(1, 2), lineasCrLf(3, 4), ""}},
+        {1, false, "a\n\nb", 5, {"a\r\n\r\nb"}},
+#ifndef _WIN32
+        {1, true, lineas(5), 2, {lineasCrLf(1, 2), lineasCrLf(3, 4), lineasCrLf(5, 5)}},
+        {3, true, lineas(4), 2, {lineasCrLf(1, 2), lineasCrLf(3, 4), ""}},
+#endif
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string entrada = dir.write("r.txt", c.entrada);
+        const std::string enlace = dir.file("r.txt." + std::to_string(c.parte));
+        if (c.simbolico) {
+            std::filesystem::create_symlink("r.txt", enlace);
+        } else {
+            std::filesystem::create_hard_link(entrada, enlace);
+        }
+        const std::string carpeta = dir.path().string() + "/";
+        const std::vector<std::string> partes = cortarArchivo(carpeta, "r.txt", c.cantCorte);
+        const std::string caso =
+            "part " + std::to_string(c.parte) + (c.simbolico ? " (symbolic) of " : " of ") + c.entrada;
+        EXPECT_EQ(dir.read("r.txt"), c.entrada) << caso;
+        EXPECT_EQ(partes.size(), c.partes.size()) << caso;
+        if (partes.size() != c.partes.size()) continue;
+        for (size_t i = 0; i < partes.size(); ++i) {
+            EXPECT_EQ(partes[i], carpeta + "r.txt." + std::to_string(i + 1)) << caso;
+            EXPECT_EQ(TempDir::readBytes(partes[i]), c.partes[i]) << caso << ", part " << i + 1;
+        }
+        // Nothing is left beside the parts.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}),
+                  static_cast<std::ptrdiff_t>(partes.size() + 1))
+            << caso;
+    }
+}
+
 TEST(JniCortarArchivo, NoPartsForSizeZeroOrLess) {
     for (int cantCorte : {0, -3}) {
         TempDir dir;

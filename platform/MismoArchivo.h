@@ -1,0 +1,26 @@
+// Whether two paths name the same file: the file itself, not its spelling. A relative path, "./", a
+// second hard link and a symbolic link all lead to the one file they name.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quarn {
+
+// Where a file lives: its volume and its number on that volume (Linux: st_dev and st_ino; Windows: the
+// volume serial number and the file index). Every path to the same file gives the same identity.
+struct IdentidadRuta {
+    uint64_t volumen = 0;
+    uint64_t indice = 0;
+    bool operator==(const IdentidadRuta&) const = default;
+};
+
+// The identity of the regular file that `ruta` leads to, symbolic links followed; none when it leads
+// to no regular file (missing, a folder, a device).
+std::optional<IdentidadRuta> identidadRuta(const std::string& ruta);
+
+// True when `a` and `b` lead to the same regular file.
+bool mismoArchivo(const std::string& a, const std::string& b);
+
+}  // namespace quarn

@@ -1,0 +1,163 @@
+// The tools "join", "split" and "enum" with an output that is one of their own inputs: the same name, a
+// "./" spelling, a hard link or a symbolic link. No input line is lost.
+#include <filesystem>
+#include <set>
+
+#include "Programa.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Archivo {
+    std::string nombre;
+    std::string bytes;
+};
+
+// A second name for a file: a hard link, or a symbolic link when `simbolico`.
+struct Enlace {
+    std::string nombre;
+    std::string destino;
+    bool simbolico = false;
+};
+
+struct Caso {
+    std::string descripcion;
+    std::vector<Archivo> antes;
+    std::vector<Enlace> enlaces;
+    std::vector<std::string> args;
+    std::string out;
+    std::vector<Archivo> despues;  // every file of the folder afterwards, with its exact bytes
+};
+
+const std::string kP1 = "a1\na2\n", kP2 = "b1\n", kP3 = "c1";
+const std::vector<Archivo> kPiezas = {{"five.txt1", kP1}, {"five.txt2", kP2}, {"five.txt3", kP3}};
+const std::string kUnidas = "a1\r\na2\r\nb1\r\nc1\r\n";
+const std::string kRegistro = "l1\n\nl2\nl3\r\nl4\nl5\nl6\n";
+const std::string kRegistroEnu =
+    "1|a|b" + std::string(48, '|') + "\r\n" + "2|c" + std::string(49, '|') + "\r\n";
+
+std::vector<Archivo> con(std::vector<Archivo> archivos, const std::vector<Archivo>& mas) {
+    archivos.insert(archivos.end(), mas.begin(), mas.end());
+    return archivos;
+}
+
+TEST_F(Cli, SalidaQueEsUnaEntradaNoPierdeLineas) {
+    const Caso casos[] = {
+        {"join into piece 1 by its name",
+         kPiezas,
+         {},
+         {"join", "five.txt1", "five.txt[N]", "3"},
+         "",
+         {{"five.txt1", kUnidas}, {"five.txt2", kP2}, {"five.txt3", kP3}}},
+        {"join into piece 1 spelt ./",
+         kPiezas,
+         {},
+         {"join", "./five.txt1", "five.txt[N]", "3"},
+         "",
+         {{"five.txt1", kUnidas}, {"five.txt2", kP2}, {"five.txt3", kP3}}},
+        {"join into piece 2, the pattern spelt ./",
+         kPiezas,
+         {},
+         {"join", "five.txt2", "./five.txt[N]", "3"},
+         "",
+         {{"five.txt1", kP1}, {"five.txt2", kUnidas}, {"five.txt3", kP3}}},
+        {"join into the last piece, another piece missing",
+         {{"five.txt1", kP1}, {"five.txt3", kP3}},
+         {},
+         {"join", "five.txt3", "five.txt[N]", "3"},
+         "No encontrado el archivo five.txt2\n",
+         {{"five.txt1", kP1}, {"five.txt3", "a1\r\na2\r\nc1\r\n"}}},
+        {"join into a hard link of piece 2",
+         kPiezas,
+         {{"todo.txt", "five.txt2"}},
+         {"join", "todo.txt", "five.txt[N]", "3"},
+         "",
+         con(kPiezas, {{"todo.txt", kUnidas}})},
+        {"join into a symbolic link to piece 1",
+         kPiezas,
+         {{"todo.txt", "five.txt1", true}},
+         {"join", "todo.txt", "five.txt[N]", "3"},
+         "",
+         con(kPiezas, {{"todo.txt", kUnidas}})},
+        {"join whose piece 3 is a hard link of the output",
+         {{"five.txt1", kP1}, {"five.txt2", kP2}, {"todo.txt", kP3}},
+         {{"five.txt3", "todo.txt"}},
+         {"join", "todo.txt", "five.txt[N]", "3"},
+         "",
+         con(kPiezas, {{"todo.txt", kUnidas}})},
+        {"split whose piece 1 is a hard link of the input",
+         {{"reg", kRegistro}},
+         {{"reg1", "reg"}},
+         {"split", "reg", "3"},
+         "3",
+         {{"reg", kRegistro}, {"reg1", "l1\r\nl2\r\n"}, {"reg2", "l3\r\nl4\r\nl5\r\n"}, {"reg3", "l6\r\n"}}},
+        {"split whose piece 2 is a symbolic link to the input",
+         {{"reg", kRegistro}},
+         {{"reg2", "reg", true}},
+         {"split", "reg", "3"},
+         "3",
+         {{"reg", kRegistro}, {"reg1", "l1\r\nl2\r\n"}, {"reg2", "l3\r\nl4\r\nl5\r\n"}, {"reg3", "l6\r\n"}}},
+        {"split with numbers whose piece 1 is a hard link of the input",
+         {{"reg", kRegistro}},
+         {{"reg1", "reg"}},
+         {"split", "reg", "4", "s"},
+         "2",
+         {{"reg", kRegistro}, {"reg1", "1<l1\r\n2<l2\r\n3<l3\r\n"}, {"reg2", "4<l4\r\n5<l5\r\n6<l6\r\n"}}},
+        {"enum whose output is a hard link of the input",
+         {{"reg", "a|b\n\nc"}},
+         {{"reg.enu", "reg"}},
+         {"enum", "reg"},
+         "",
+         {{"reg", "a|b\n\nc"}, {"reg.enu", kRegistroEnu}}},
+        {"enum whose output is a symbolic link to the input",
+         {{"reg", "a|b\n\nc"}},
+         {{"reg.enu", "reg", true}},
+         {"enum", "reg"},
+         "",
+         {{"reg", "a|b\n\nc"}, {"reg.enu", kRegistroEnu}}},
+    };
+    for (const Caso& c : casos) {
+        fs::remove_all(trabajo());
+        fs::create_directories(trabajo());
+        for (const Archivo& a : c.antes) escribir(a.nombre, a.bytes);
+        for (const Enlace& e : c.enlaces) {
+            if (e.simbolico) {
+                fs::create_symlink(e.destino, trabajo() / e.nombre);
+            } else {
+                fs::create_hard_link(trabajo() / e.destino, trabajo() / e.nombre);
+            }
+        }
+        const Salida s = ejecutar(c.args);
+        EXPECT_EQ(s.estado, 0) << c.descripcion << ": " << s.err;
+        EXPECT_EQ(s.out, c.out) << c.descripcion;
+        EXPECT_EQ(s.err, "") << c.descripcion;
+        std::set<std::string> esperados, hallados;
+        for (const Archivo& a : c.despues) {
+            esperados.insert(a.nombre);
+            EXPECT_EQ(leer(a.nombre), a.bytes) << c.descripcion << ": " << a.nombre;
+        }
+        for (const auto& entrada : fs::directory_iterator(trabajo())) {
+            hallados.insert(entrada.path().filename().string());
+        }
+        EXPECT_EQ(hallados, esperados) << c.descripcion;  // nothing left behind
+    }
+}
+
+// The output written apart cannot be made (its name beside the output would be too long): reported as an
+// output that cannot be written, and the piece it would have replaced keeps its lines.
+TEST_F(Cli, SalidaQueEsUnaEntradaSinLugarAparte) {
+    QUARN_SOLO_LINUX("a name of 250 bytes, longer than a Windows path allows here");
+    const std::string largo(250, 'p');
+    escribir(largo + "1", kP1);
+    escribir(largo + "2", kP2);
+    const Salida s = ejecutar({"join", largo + "1", largo + "[N]", "2"});
+    EXPECT_EQ(s.estado, 255);
+    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(s.err.rfind("ERROR:No se pudo escribir el archivo " + largo + "1 (", 0), 0u) << s.err;
+    EXPECT_EQ(log().back().rfind("ERROR:No se pudo escribir el archivo " + largo + "1 (", 0), 0u);
+    EXPECT_EQ(leer(largo + "1"), kP1);
+    EXPECT_EQ(leer(largo + "2"), kP2);
+}
+
+}  // namespace

@@ -200,7 +200,8 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
     return n;
 }
 
-bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte) {
+bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte,
+                               bool aparte) {
     static constexpr std::string_view kMarca = "[N]";
     const size_t marca = fichPrefijo.find(kMarca);
     if (marca == std::string::npos) {
@@ -210,10 +211,10 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     const std::string antes = fichPrefijo.substr(0, marca);
     const std::string despues = fichPrefijo.substr(marca + kMarca.size());
     // An output that is one of the pieces is written apart and put in place once every piece is read.
-    quarn::SalidasAparte aparte;
+    quarn::SalidasAparte apartadas;
     std::string rutaSalida = ficheroUnir, error;
-    if (quarn::mismoQueAlgunNumerado(ficheroUnir, antes, despues, cantCorte))
-        rutaSalida = aparte.apartar(ficheroUnir, error);
+    if (aparte || quarn::mismoQueAlgunNumerado(ficheroUnir, antes, despues, cantCorte))
+        rutaSalida = apartadas.apartar(ficheroUnir, error);
     if (rutaSalida.empty()) {
         reportarFallo("ERROR:No se pudo escribir el archivo " + ficheroUnir, error);
         return false;
@@ -235,7 +236,7 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
             correcto = false;
         }
     }
-    return cerrarSalida(salida, ficheroUnir) && colocarSalidas(aparte) && correcto;
+    return cerrarSalida(salida, ficheroUnir) && colocarSalidas(apartadas) && correcto;
 }
 
 }  // namespace quarn

@@ -46,10 +46,12 @@ class ArchivoUtil {
     // Writes to `ficheroUnir` the non-empty lines of the pieces that `fichPrefijo` names with its first
     // "[N]" replaced by 1..`cantCorte`, in order; a piece that cannot be opened is reported on standard
     // output and skipped. An output that is one of the pieces (same file, whatever the spelling) is
-    // written beside it and put in its place at the end, so it holds the join of the pieces as they were.
+    // written beside it and put in its place at the end, so it holds the join of the pieces as they were;
+    // so is any output when `aparte` is set (the caller knows it to be another file it reads).
     // Returns false, after reporting it, when the pattern has no "[N]" (nothing is written), or when the
     // output or a piece could not be written or read.
-    [[nodiscard]] bool unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte);
+    [[nodiscard]] bool unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte,
+                                    bool aparte = false);
 
     // Numbers the non-empty lines of `ruta` into `ruta` + ".enu" as "<row>|<line>", field 4 replaced by
     // the record key above 30 separators and padded to 49 separators. Returns 0 when done, 1 when `ruta`

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/SalidasAparte.h"
+#include "console/EntradasCorrida.h"
 #include "platform/TextFile.h"
 
 namespace quarn {
@@ -47,25 +47,25 @@ bool UnionAnticipada::esperarPieza(int k) {
     return !abandonada_;
 }
 
-bool UnionAnticipada::unidaEsPieza() const {
-    return std::any_of(sufijos_.begin(), sufijos_.end(), [this](const std::string& sufijo) {
-        return quarn::mismoQueAlgunNumerado(ruta_ + sufijo, ruta_, sufijo, nPiezas_);
-    });
+bool UnionAnticipada::unidaEsEntrada() const {
+    const std::vector<bool> entradas = quarn::unidasQueSonEntradas(ruta_, sufijos_, nPiezas_);
+    return std::find(entradas.begin(), entradas.end(), true) != entradas.end();
 }
 
 void UnionAnticipada::unir() {
     // Nothing is created before the first piece ends: a run that stops before its workers (parameters
     // missing) leaves no joined file behind, as before.
     if (nPiezas_ <= 0 || !esperarPieza(1)) return;
-    // A joined file that is one of its pieces is left to the usual join, which writes it apart. Looked
-    // for again once the joined files exist: creating one may have created a piece it links to.
-    if (unidaEsPieza()) return;
+    // A joined file that is a file the run reads (the register, a piece still to be validated, a piece's
+    // result) is left to the usual join, which writes it apart. Looked for again once the joined files
+    // exist: creating one may have created a file it links to.
+    if (unidaEsEntrada()) return;
     std::vector<std::unique_ptr<quarn::TextWriter>> salidas;
     for (const std::string& sufijo : sufijos_) {
         salidas.push_back(std::make_unique<quarn::TextWriter>());
         if (!salidas.back()->open(ruta_ + sufijo)) return;
     }
-    if (unidaEsPieza()) return;
+    if (unidaEsEntrada()) return;
     quarn::TextReader pieza;  // one read buffer for every file
     for (int k = 1; k <= nPiezas_; ++k) {
         if (k > 1 && !esperarPieza(k)) return;

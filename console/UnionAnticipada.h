@@ -35,8 +35,9 @@ class UnionAnticipada {
     void unir();
     // Blocks until piece `k` has ended or every piece has; false when the joins were abandoned.
     bool esperarPieza(int k);
-    // True when a joined file is one of its own pieces (the same file under another name).
-    bool unidaEsPieza() const;
+    // True when a joined file is a file the run reads (the same file under another name): the register,
+    // a piece, or a piece's result.
+    bool unidaEsEntrada() const;
 
     const std::string ruta_;
     const std::vector<std::string> sufijos_;

@@ -13,6 +13,7 @@
 #include "console/Separadores.h"
 #include "console/TablaHilos.h"
 #include "platform/CNumeros.h"
+#include "platform/SalidasAparte.h"
 #include "platform/TextFile.h"
 
 namespace quarn {
@@ -64,14 +65,21 @@ std::string_view entrada(const std::vector<std::string_view>& lista, size_t i) {
 // The piece's register and result files, and the scratch its row loop reuses so that the loop
 // allocates nothing once warm.
 struct ProgramQuarnMain::Pieza {
-    // Opens the register `ruta` and creates its eight result files beside it, in that order.
+    // Opens the register `ruta` and creates its eight result files beside it, in that order. A result
+    // file that is the register itself is created apart, to be put in place once the register is closed.
     explicit Pieza(const std::string& rutaRegistro) : ruta(rutaRegistro), abierta(registro.open(ruta)) {
-        for (int s = 0; s < kSalidas; ++s) salidas[s].open(ruta + kSufijos[s]);
+        if (abierta) aparte.agregarEntrada(ruta);
+        for (int s = 0; s < kSalidas; ++s) {
+            const std::string escrita = aparte.rutaDeEscritura(ruta + kSufijos[s], falloAparte[s]);
+            if (!escrita.empty()) salidas[s].open(escrita);
+        }
     }
 
     const std::string ruta;
     quarn::TextReader registro;
     const bool abierta;
+    quarn::SalidasAparte aparte;
+    std::string falloAparte[kSalidas];  // why a result file could not be created apart
     quarn::TextWriter salidas[kSalidas];
 
     std::vector<std::string_view> fila;
@@ -110,10 +118,18 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
                                     conexion.mensajeFallo() + ") al validar " + pieza.ruta);
     }
     pieza.registro.close();
-    for (quarn::TextWriter& salida : pieza.salidas) {
-        if (!salida.close())
-            reportarFalloPieza(arr, "ERROR: no se pudo escribir el resultado: " + salida.error());
+    bool escritas = true;
+    for (int s = 0; s < kSalidas; ++s) {
+        if (pieza.falloAparte[s].empty() && pieza.salidas[s].close()) continue;
+        const std::string& fallo =
+            pieza.falloAparte[s].empty() ? pieza.salidas[s].error() : pieza.falloAparte[s];
+        reportarFalloPieza(arr, "ERROR: no se pudo escribir el resultado: " + fallo);
+        escritas = false;
     }
+    // Results written apart replace their names only when whole; otherwise the register keeps them.
+    std::string destino, error;
+    if (escritas && !pieza.aparte.colocar(destino, error))
+        reportarFalloPieza(arr, "ERROR: no se pudo escribir el resultado: " + error);
     log->debug("Finaliza validaArchivoParametrico " + archivo);
 }
 

@@ -2,7 +2,10 @@
 // worker threads and joins the pieces' result files into one file per kind.
 #include <cstdio>
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include "console/EntradasCorrida.h"
 #include "console/Funcionalidades.h"
 #include "console/Hilo.h"
 #include "console/UnionAnticipada.h"
@@ -56,14 +59,19 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
 
     // The pieces' results are joined while later pieces validate; should that stop short, they are
     // joined here after the workers, as the files and messages then require.
-    UnionAnticipada unionAnticipada(ruta, {std::begin(kSufijos), std::end(kSufijos)}, n);
+    const std::vector<std::string> sufijos(std::begin(kSufijos), std::end(kSufijos));
+    UnionAnticipada unionAnticipada(ruta, sufijos, n);
     Hilo hilo(&ctx.log);
     hilo.alTerminarPieza([&unionAnticipada](int k) { unionAnticipada.piezaTerminada(k); });
     bool correcto = hilo.gestorValidadorParametricoHilo(n, rutaCarpeta, nomArchivo, origen, tipoVal);
     if (!unionAnticipada.terminar()) {
-        for (const char* sufijo : kSufijos) {
+        // A joined file that is the register, a piece or another piece's result is written apart, so
+        // that the file under its other name keeps every line.
+        const std::vector<bool> entradas = quarn::unidasQueSonEntradas(ruta, sufijos, n);
+        for (size_t s = 0; s < sufijos.size(); ++s) {
             // Every kind is joined even after a failure, so that what could be validated is delivered.
-            if (!ctx.archivoUtil.unirArchivos(ruta + sufijo, ruta + "[N]" + sufijo, n)) correcto = false;
+            if (!ctx.archivoUtil.unirArchivos(ruta + sufijos[s], ruta + "[N]" + sufijos[s], n, entradas[s]))
+                correcto = false;
         }
     }
     ctx.log.debug("valida-parametrico :culminado ");

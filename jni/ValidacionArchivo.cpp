@@ -11,6 +11,7 @@
 #include "jni/ValidaFuncional.h"
 #include "platform/CantidadDecimal.h"
 #include "platform/Regex.h"
+#include "platform/SalidasAparte.h"
 #include "platform/TextFile.h"
 #include "rules/CodigosHallazgo.h"
 
@@ -20,16 +21,32 @@ namespace {
 
 constexpr std::string_view kMetodo = "validaArchivoParametrico";
 
-// Creates (or empties) an output of the run; a failure is reported on standard error.
-bool creaSalida(quarn::TextWriter& salida, const std::string& ruta) {
-    if (salida.open(ruta)) return true;
+// Creates (or empties) an output of the run, apart when it is the register itself; a failure is
+// reported on standard error.
+bool creaSalida(quarn::TextWriter& salida, quarn::SalidasAparte& aparte, const std::string& ruta) {
+    std::string error;
+    const std::string escrita = aparte.rutaDeEscritura(ruta, error);
+    if (escrita.empty()) {
+        reportarError({kMetodo, ": ", error});
+        return false;
+    }
+    if (salida.open(escrita)) return true;
     reportarError({kMetodo, ": ", salida.error()});
     return false;
 }
 
-// Closes an output; a failed write or close is reported on standard error.
-void cierraSalida(quarn::TextWriter& salida) {
-    if (!salida.close() && !salida.error().empty()) reportarError({kMetodo, ": ", salida.error()});
+// Closes an output; a failed write or close is reported on standard error. Returns whether it succeeded.
+bool cierraSalida(quarn::TextWriter& salida) {
+    if (salida.close() || salida.error().empty()) return true;
+    reportarError({kMetodo, ": ", salida.error()});
+    return false;
+}
+
+// Puts the outputs written apart in place, once they and the register are closed; a failure is reported
+// on standard error and leaves the register as it is.
+void colocaSalidas(quarn::SalidasAparte& aparte) {
+    std::string destino, error;
+    if (!aparte.colocar(destino, error)) reportarError({kMetodo, ": ", error});
 }
 
 }  // namespace
@@ -40,10 +57,14 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
                               const std::string& TASA_MONTO_IGV) {
     asignarParametros();
     const std::string ruta = rutaCarpeta + archivo;
+    // An output that is the register itself (a link to it) is written apart, so the register is read
+    // whole, and put in place once the register is closed.
+    quarn::SalidasAparte aparte;
+    aparte.agregarEntrada(ruta);
     quarn::TextWriter inc;
     quarn::TextWriter cor;
-    const bool incCreado = creaSalida(inc, ruta + ".inc");
-    const bool corCreado = creaSalida(cor, ruta + ".cor");
+    const bool incCreado = creaSalida(inc, aparte, ruta + ".inc");
+    const bool corCreado = creaSalida(cor, aparte, ruta + ".cor");
     if (!incCreado || !corCreado) {
         // Findings with nowhere to go would be lost: the register is not read at all.
         cierraSalida(inc);
@@ -97,8 +118,9 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
     imprimirNumeroLineas(numFila);
     vaciarSalida();
     registro.close();
-    cierraSalida(inc);
-    cierraSalida(cor);
+    const bool incEscrito = cierraSalida(inc);
+    const bool corEscrito = cierraSalida(cor);
+    if (incEscrito && corEscrito) colocaSalidas(aparte);
 }
 
 }  // namespace quarn::jni

@@ -488,39 +488,57 @@ TEST_F(ValidaParametrico, ResultadoNoEscrito) {
 }
 
 // A file of the run that is another of its files under a second name (a hard link made before the run):
-// the register and its piece 1, a joined file and piece 1's result file of that kind. No line is lost:
-// the register stays as it was and the joined files are the usual ones.
+// the register and its piece 1, a joined file and piece 1's result file of that kind, a joined file and
+// the register, a piece's result file and the piece itself, a joined file and a piece still to be
+// validated. No line is lost: the register and its pieces stay as they were and the joined files are the
+// usual ones. With `piezas`, that many pieces, each a copy of the register, are given to the run.
 TEST_F(ValidaParametrico, ArchivoQueEsOtroDeLaCorrida) {
+    const std::string r = kRegistro;
     const struct {
         std::string nombre;  // made first, empty when it is the register
         std::string enlace;  // the second name given to it
+        int piezas;          // 0: the run cuts the register into one piece
     } casos[] = {
-        {"", std::string(kRegistro) + "1"},
-        {std::string(kRegistro) + "1.LIB", std::string(kRegistro) + ".LIB"},
-        {std::string(kRegistro) + ".PAR", std::string(kRegistro) + "1.PAR"},
+        {"", r + "1", 0},         {r + "1.LIB", r + ".LIB", 0}, {r + ".PAR", r + "1.PAR", 0},
+        {"", r + ".PAR", 0},      {r + "1", r + "1.PAR", 0},    {r + "2", r + "2.LIB", 3},
+        {r + "3", r + ".PAR", 3}, {r + "1", r + ".FUN", 3},
     };
     escribirPropiedades(base);
     crearBase(base, kFilasBase);
     const std::string esperado = std::string(QUARN_ESPERADO) + "o2_t1.txt";
     for (const auto& c : casos) {
-        for (const char* sufijo : kSufijos) {
-            std::filesystem::remove(datos + kRegistro + sufijo);
-            std::filesystem::remove(datos + kRegistro + "1" + sufijo);
+        for (int k = 1; k <= 3; ++k) {
+            for (const char* sufijo : kSufijos) {
+                std::filesystem::remove(datos + r + sufijo);
+                std::filesystem::remove(datos + r + std::to_string(k) + sufijo);
+            }
+            std::filesystem::remove(datos + r + std::to_string(k));
         }
-        std::filesystem::remove(datos + kRegistro + "1");
-        raiz.write(std::string("datos/") + kRegistro, registroDePrueba());
-        const std::string primero = c.nombre.empty() ? std::string(kRegistro) : c.nombre;
-        if (!c.nombre.empty()) raiz.write("datos/" + c.nombre, "");
+        raiz.write("datos/" + r, registroDePrueba());
+        // The piece as the run reads it: a copy of the register, or the register as the cut writes it
+        // (without its empty lines).
+        std::string cortada = registroDePrueba();
+        for (size_t p; (p = cortada.find("\n\n")) != std::string::npos;) cortada.erase(p, 1);
+        const std::string pieza = c.piezas > 0 ? registroDePrueba() : crlf(cortada);
+        for (int k = 1; k <= c.piezas; ++k) raiz.write("datos/" + r + std::to_string(k), pieza);
+        const std::string primero = c.nombre.empty() ? r : c.nombre;
+        if (!c.nombre.empty() && !existeDato(c.nombre)) raiz.write("datos/" + c.nombre, "");
         std::filesystem::create_hard_link(datos + primero, datos + c.enlace);
-        const Salida e = validar({datos, kRegistro, "2", "1"});
+        std::vector<std::string> args = {datos, r, "2", "1"};
+        if (c.piezas > 0) args.push_back(std::to_string(c.piezas));
+        const Salida e = validar(args);
         EXPECT_EQ(e.estado, 0) << c.enlace << ": " << e.out << e.err;
-        EXPECT_EQ(dato(kRegistro), registroDePrueba()) << c.enlace;
+        EXPECT_EQ(dato(r), registroDePrueba()) << c.enlace;
+        const int n = std::max(c.piezas, 1);
+        for (int k = 1; k <= n; ++k) EXPECT_EQ(dato(r + std::to_string(k)), pieza) << c.enlace << ", " << k;
         for (const char* sufijo : kSufijos) {
-            EXPECT_EQ(dato(std::string(kRegistro) + sufijo), crlf(seccionesEsperadas(esperado, sufijo)))
-                << c.enlace << ", " << sufijo;
-            // One piece: its result files hold what the joined files hold.
-            EXPECT_EQ(dato(std::string(kRegistro) + "1" + sufijo), dato(std::string(kRegistro) + sufijo))
-                << c.enlace << ", " << sufijo;
+            const std::string seccion = crlf(seccionesEsperadas(esperado, sufijo));
+            std::string unida;
+            for (int k = 1; k <= n; ++k) unida += seccion;
+            EXPECT_EQ(dato(r + sufijo), unida) << c.enlace << ", " << sufijo;
+            // Every piece is the register: its result files hold what one piece of the joined files holds.
+            for (int k = 1; k <= n; ++k)
+                EXPECT_EQ(dato(r + std::to_string(k) + sufijo), seccion) << c.enlace << ", " << k << sufijo;
         }
     }
 }

@@ -151,6 +151,39 @@ TEST_F(FallosJni, SalidasNoEscribibles) {
     EXPECT_EQ(leer("reg.txt.cor"), "");
 }
 
+// An output that is the register itself under another name (a hard link, a symbolic link): the
+// register is read whole and stays as it was, and both outputs are those of a run without the link.
+TEST_F(FallosJni, SalidaQueEsElRegistro) {
+    const std::string registro =
+        unir(limpio("1")) + "\n" + unir(limpio("2")) + "|34\n" + unir(limpio("3")) + "\n";
+    escribir(registro);
+    const Salida referencia = validar();
+    const std::string inc = leer("reg.txt.inc"), cor = leer("reg.txt.cor");
+    ASSERT_EQ(referencia.out, cuenta(3));
+    const struct {
+        const char* salida;
+        bool simbolico;
+    } casos[] = {
+        {"reg.txt.inc", false}, {"reg.txt.cor", false}, {"reg.txt.inc", true}, {"reg.txt.cor", true}};
+    for (const auto& c : casos) {
+        const std::string nombre = std::string(c.salida) + (c.simbolico ? " (symbolic link)" : "");
+        fs::remove(carpeta + "reg.txt.inc");
+        fs::remove(carpeta + "reg.txt.cor");
+        if (c.simbolico) {
+            fs::create_symlink("reg.txt", carpeta + c.salida);
+        } else {
+            fs::create_hard_link(carpeta + "reg.txt", carpeta + c.salida);
+        }
+        const Salida r = validar();
+        EXPECT_EQ(r.out, cuenta(3)) << nombre << ": " << r.err;
+        EXPECT_EQ(r.err, referencia.err) << nombre;
+        EXPECT_EQ(leer("reg.txt"), registro) << nombre;
+        EXPECT_EQ(leer("reg.txt.inc"), inc) << nombre;
+        EXPECT_EQ(leer("reg.txt.cor"), cor) << nombre;
+        EXPECT_FALSE(fs::is_symlink(carpeta + c.salida)) << nombre;
+    }
+}
+
 // A folder without write permission (made immutable, since root passes over permission bits): nothing
 // can be created, the failure is reported and the register is not read.
 TEST_F(FallosJni, CarpetaSinPermisoDeEscritura) {

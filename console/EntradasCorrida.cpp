@@ -20,6 +20,16 @@ void marcar(const std::string& ruta, const std::vector<std::optional<IdentidadRu
 
 }  // namespace
 
+std::vector<IdentidadRuta> identidadesEntradas(const std::string& ruta, long long nPiezas) {
+    std::vector<IdentidadRuta> identidades;
+    if (const std::optional<IdentidadRuta> id = identidadRuta(ruta)) identidades.push_back(*id);
+    for (long long k = 1; k <= nPiezas; ++k) {
+        if (const std::optional<IdentidadRuta> id = identidadRuta(ruta + std::to_string(k)))
+            identidades.push_back(*id);
+    }
+    return identidades;
+}
+
 std::vector<bool> unidasQueSonEntradas(const std::string& ruta, const std::vector<std::string>& sufijos,
                                        long long nPiezas) {
     std::vector<bool> entradas(sufijos.size(), false);

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/MismoArchivo.h"
+
 namespace quarn {
+
+// The identities of the files a validation run reads: the register `ruta` and those of its pieces
+// `ruta` + k (k = 1..`nPiezas`) that exist. Stats each once.
+std::vector<IdentidadRuta> identidadesEntradas(const std::string& ruta, long long nPiezas);
 
 // For each of `sufijos`, whether the joined result `ruta` + suffix is the register `ruta`, one of its
 // pieces `ruta` + k, or a piece's result `ruta` + k + any of `sufijos` (k = 1..`nPiezas`). Stats each of

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/EntradasCorrida.h"
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 #include "console/TablaHilos.h"
@@ -49,6 +50,7 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         return true;
     }
     log->debug("Se procesara " + std::to_string(nProc));
+    pm.fijarEntradasCorrida(identidadesEntradas(carpeta + archivo, nProc));
 
     // Handles grow as pieces start, so an absurd piece count costs nothing before its threads exist.
     std::vector<std::thread> threads;

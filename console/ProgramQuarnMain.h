@@ -9,10 +9,12 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/ConexionPropuesta.h"
 #include "console/PROPCOMP.h"
+#include "platform/MismoArchivo.h"
 #include "rules/Utilitario.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
@@ -41,6 +43,7 @@ class ProgramQuarnMain {
     std::string CORRELATIVO;  // no key fills it: always empty
     std::string CIIU;
     std::string ESTABTRIBU;
+    std::vector<IdentidadRuta> entradasCorrida_;
 
   public:
     // Keeps `log` (not owned; it must outlive the engine); every run parameter starts empty.
@@ -50,6 +53,11 @@ class ProgramQuarnMain {
     // The first empty line ends the settings. A file that cannot be opened throws quarn::FinProceso with
     // status -1 (the line list's message on standard output).
     void cargarParametros(const std::string& ruta);
+
+    // The files the whole run reads (the register and its pieces, see identidadesEntradas): a piece's
+    // result file that is one of them is written apart, so that no worker empties another's piece.
+    // REQUIRES: called before any worker starts; read-only while they run.
+    void fijarEntradasCorrida(std::vector<IdentidadRuta> entradas) { entradasCorrida_ = std::move(entradas); }
 
     // Worker of one piece, run on its own thread: validates the piece `rutaCarpeta` + `archivo` into
     // its eight result files (".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"),

@@ -66,9 +66,12 @@ std::string_view entrada(const std::vector<std::string_view>& lista, size_t i) {
 // allocates nothing once warm.
 struct ProgramQuarnMain::Pieza {
     // Opens the register `ruta` and creates its eight result files beside it, in that order. A result
-    // file that is the register itself is created apart, to be put in place once the register is closed.
-    explicit Pieza(const std::string& rutaRegistro) : ruta(rutaRegistro), abierta(registro.open(ruta)) {
+    // file that is the register itself or one of `entradasCorrida` (the run's register and pieces) is
+    // created apart, to be put in place once the register is closed.
+    Pieza(const std::string& rutaRegistro, const std::vector<IdentidadRuta>& entradasCorrida)
+        : ruta(rutaRegistro), abierta(registro.open(ruta)) {
         if (abierta) aparte.agregarEntrada(ruta);
+        for (const IdentidadRuta& id : entradasCorrida) aparte.agregarEntrada(id);
         for (int s = 0; s < kSalidas; ++s) {
             const std::string escrita = aparte.rutaDeEscritura(ruta + kSufijos[s], falloAparte[s]);
             if (!escrita.empty()) salidas[s].open(escrita);
@@ -102,7 +105,7 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
     // Declared in this order so that the statements are finalized before the connection closes.
     ConexionLectura baseDatos(RUTA_SQLITE);
     ConexionPropuesta conexion(baseDatos.db());
-    Pieza pieza(rutaCarpeta + archivo);
+    Pieza pieza(rutaCarpeta + archivo, entradasCorrida_);
 
     if (!pieza.abierta) {
         escribirLinea(stdout, "No se encontro el archivo plano " + pieza.ruta);

@@ -23,6 +23,8 @@ class SalidasAparte {
     // Notes the file that `ruta` leads to as one the tool reads; a path that leads to no regular file
     // adds nothing.
     void agregarEntrada(const std::string& ruta);
+    // Notes the file of identity `id` as one the tool reads.
+    void agregarEntrada(const IdentidadRuta& id) { entradas_.push_back(id); }
 
     // The path to create for the output `destino`: `destino` itself when it leads to none of the
     // inputs noted, else apartar(destino).

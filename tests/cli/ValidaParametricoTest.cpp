@@ -499,9 +499,18 @@ TEST_F(ValidaParametrico, ArchivoQueEsOtroDeLaCorrida) {
         std::string enlace;  // the second name given to it
         int piezas;          // 0: the run cuts the register into one piece
     } casos[] = {
-        {"", r + "1", 0},         {r + "1.LIB", r + ".LIB", 0}, {r + ".PAR", r + "1.PAR", 0},
-        {"", r + ".PAR", 0},      {r + "1", r + "1.PAR", 0},    {r + "2", r + "2.LIB", 3},
-        {r + "3", r + ".PAR", 3}, {r + "1", r + ".FUN", 3},
+        {"", r + "1", 0},
+        {r + "1.LIB", r + ".LIB", 0},
+        {r + ".PAR", r + "1.PAR", 0},
+        {"", r + ".PAR", 0},
+        {r + "1", r + "1.PAR", 0},
+        {r + "2", r + "2.LIB", 3},
+        {r + "3", r + ".PAR", 3},
+        {r + "1", r + ".FUN", 3},
+        // A worker's result that is the register, or another worker's piece.
+        {"", r + "1.FUN", 3},
+        {r + "2", r + "1.PAR", 3},
+        {r + "1", r + "3.CMP", 3},
     };
     escribirPropiedades(base);
     crearBase(base, kFilasBase);

@@ -155,14 +155,8 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
         if (i == 1 || i % cantCorte == 0) {
             if (!cerrarSalida(pieza, rutaPieza)) throw quarn::FinProceso(-1);
             rutaPieza = rutaTxt + std::to_string(++n);
-            std::string error;
-            const std::string rutaEscrita = aparte.rutaDeEscritura(rutaPieza, error);
-            if (rutaEscrita.empty()) {
+            if (std::string error; !aparte.abrir(pieza, rutaPieza, error)) {
                 reportarFallo("ERROR:No se pudo escribir el archivo " + rutaPieza, error);
-                throw quarn::FinProceso(-1);
-            }
-            if (!pieza.open(rutaEscrita)) {
-                cerrarSalida(pieza, rutaPieza);
                 throw quarn::FinProceso(-1);
             }
         }

@@ -24,16 +24,10 @@ int ArchivoUtil::enumerarArchivoTxt(const std::string& ruta) {
     // A ".enu" that is the input itself is written apart, and put in place once the input is closed.
     quarn::SalidasAparte aparte;
     aparte.agregarEntrada(ruta);
-    std::string error;
-    const std::string rutaEscrita = aparte.rutaDeEscritura(rutaEnu, error);
-    if (rutaEscrita.empty()) {
-        reportarFallo("ERROR:No se pudo escribir el archivo " + rutaEnu, error);
-        return -1;
-    }
     quarn::TextWriter salida;
     // The output is created before the input is opened, so a missing input leaves it empty.
-    if (!salida.open(rutaEscrita)) {
-        cerrarSalida(salida, rutaEnu);
+    if (std::string error; !aparte.abrir(salida, rutaEnu, error)) {
+        reportarFallo("ERROR:No se pudo escribir el archivo " + rutaEnu, error);
         return -1;
     }
     quarn::TextReader entrada;

@@ -1,24 +1,11 @@
 #include "console/EntradasCorrida.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/MismoArchivo.h"
 
 namespace quarn {
-
-namespace {
-
-// Marks every joined result whose identity is that of the file `ruta`.
-void marcar(const std::string& ruta, const std::vector<std::optional<IdentidadRuta>>& unidas,
-            std::vector<bool>& entradas) {
-    const std::optional<IdentidadRuta> id = identidadRuta(ruta);
-    if (!id) return;
-    for (size_t s = 0; s < unidas.size(); ++s) {
-        if (unidas[s] == id) entradas[s] = true;
-    }
-}
-
-}  // namespace
 
 std::vector<IdentidadRuta> identidadesEntradas(const std::string& ruta, long long nPiezas) {
     std::vector<IdentidadRuta> identidades;
@@ -40,12 +27,15 @@ std::vector<bool> unidasQueSonEntradas(const std::string& ruta, const std::vecto
         algunaExiste = algunaExiste || unidas.back().has_value();
     }
     if (!algunaExiste) return entradas;
-    marcar(ruta, unidas, entradas);
+    std::vector<IdentidadRuta> leidas = identidadesEntradas(ruta, nPiezas);
     for (long long k = 1; k <= nPiezas; ++k) {
-        const std::string pieza = ruta + std::to_string(k);
-        marcar(pieza, unidas, entradas);
-        for (const std::string& sufijo : sufijos) marcar(pieza + sufijo, unidas, entradas);
+        for (const std::string& sufijo : sufijos) {
+            if (const std::optional<IdentidadRuta> id = identidadRuta(ruta + std::to_string(k) + sufijo))
+                leidas.push_back(*id);
+        }
     }
+    for (size_t s = 0; s < unidas.size(); ++s)
+        entradas[s] = unidas[s] && std::find(leidas.begin(), leidas.end(), *unidas[s]) != leidas.end();
     return entradas;
 }
 

@@ -72,17 +72,14 @@ struct ProgramQuarnMain::Pieza {
         : ruta(rutaRegistro), abierta(registro.open(ruta)) {
         if (abierta) aparte.agregarEntrada(ruta);
         for (const IdentidadRuta& id : entradasCorrida) aparte.agregarEntrada(id);
-        for (int s = 0; s < kSalidas; ++s) {
-            const std::string escrita = aparte.rutaDeEscritura(ruta + kSufijos[s], falloAparte[s]);
-            if (!escrita.empty()) salidas[s].open(escrita);
-        }
+        for (int s = 0; s < kSalidas; ++s) aparte.abrir(salidas[s], ruta + kSufijos[s], falloAparte[s]);
     }
 
     const std::string ruta;
     quarn::TextReader registro;
     const bool abierta;
     quarn::SalidasAparte aparte;
-    std::string falloAparte[kSalidas];  // why a result file could not be created apart
+    std::string falloAparte[kSalidas];  // why a result file could not be created, apart or where it stands
     quarn::TextWriter salidas[kSalidas];
 
     std::vector<std::string_view> fila;

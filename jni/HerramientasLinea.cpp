@@ -101,13 +101,8 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
     auto abrirSiguiente = [&] {
         partes.push_back(base + "." + std::to_string(partes.size() + 1));
         std::string error;
-        const std::string rutaEscrita = aparte.rutaDeEscritura(partes.back(), error);
-        if (rutaEscrita.empty()) {
-            reportarError({error});
-            return false;
-        }
-        if (parte.open(rutaEscrita)) return true;
-        reportarError({parte.error()});
+        if (aparte.abrir(parte, partes.back(), error)) return true;
+        reportarError({error});
         return false;
     };
     auto cerrar = [&] {

@@ -25,13 +25,8 @@ constexpr std::string_view kMetodo = "validaArchivoParametrico";
 // reported on standard error.
 bool creaSalida(quarn::TextWriter& salida, quarn::SalidasAparte& aparte, const std::string& ruta) {
     std::string error;
-    const std::string escrita = aparte.rutaDeEscritura(ruta, error);
-    if (escrita.empty()) {
-        reportarError({kMetodo, ": ", error});
-        return false;
-    }
-    if (salida.open(escrita)) return true;
-    reportarError({kMetodo, ": ", salida.error()});
+    if (aparte.abrir(salida, ruta, error)) return true;
+    reportarError({kMetodo, ": ", error});
     return false;
 }
 

@@ -110,6 +110,14 @@ std::string SalidasAparte::rutaDeEscritura(const std::string& destino, std::stri
     return apartar(destino, error);
 }
 
+bool SalidasAparte::abrir(TextWriter& salida, const std::string& destino, std::string& error) {
+    const std::string ruta = rutaDeEscritura(destino, error);
+    if (ruta.empty()) return false;
+    if (salida.open(ruta)) return true;
+    error = salida.error();
+    return false;
+}
+
 std::string SalidasAparte::apartar(const std::string& destino, std::string& error) {
     for (int intento = 0; intento < kIntentosNombre; ++intento) {
         std::string aparte = nombreApartado(destino);

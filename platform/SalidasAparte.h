@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/MismoArchivo.h"
+#include "platform/TextFile.h"
 
 namespace quarn {
 
@@ -29,6 +30,10 @@ class SalidasAparte {
     // The path to create for the output `destino`: `destino` itself when it leads to none of the
     // inputs noted, else apartar(destino).
     std::string rutaDeEscritura(const std::string& destino, std::string& error);
+
+    // Opens `salida` on rutaDeEscritura(destino). False, with `error` set (why no file apart could be
+    // made, or the writer's own error), when it cannot be opened.
+    bool abrir(TextWriter& salida, const std::string& destino, std::string& error);
 
     // Creates a new empty file beside `destino` (same folder, and on Linux the permission bits that
     // `destino` has) for colocar() to move into its place; returns its path. Empty, with `error` set,

@@ -1,14 +1,12 @@
 // The README's own data: its sample parameter file, database script, proposal rows and register, taken
 // from the blocks of README.md marked "<!-- tested: NAME -->", go through the README's marked steps
 // ("sqlite3 DB < FILE", then the program's "enum" and "valida-parametrico" lines) with the built
-// program, and the results must be the ones the README states: no findings, and the records of the
-// origin validated.
+// program, and every run of the table marked "resultados" must leave the line counts it states, with no
+// findings and the README's standard error, and its log where "The steps" say.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -16,38 +14,15 @@
 
 #include "TempDir.h"
 #include "cli/Programa.h"
+#include "cli/TextoReadme.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
 // The README's sample files, in the order its steps use them, and the folder they are saved in.
 constexpr const char* kArchivos[] = {"prop.properties", "esquema.sql", "propuesta.sql", "ventas.txt"};
 constexpr const char* kCarpetaDatos = "../../datos/";
-
-std::string leerReadme() {
-    std::ifstream in(QUARN_README, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The text of the fenced block that follows the marker line "<!-- tested: `nombre` -->", without its
-// fence lines; empty (with a failure recorded) when the README has no such block.
-std::string bloqueMarcado(const std::string& readme, const std::string& nombre) {
-    const std::string marca = "<!-- tested: " + nombre + " -->\n```";
-    const size_t en = readme.find(marca);
-    if (en == std::string::npos) {
-        ADD_FAILURE() << "README.md has no block marked " << nombre;
-        return {};
-    }
-    const size_t inicio = readme.find('\n', en + marca.size());
-    const size_t fin = readme.find("\n```", inicio);
-    if (inicio == std::string::npos || fin == std::string::npos) {
-        ADD_FAILURE() << "the block marked " << nombre << " is not closed";
-        return {};
-    }
-    return readme.substr(inicio + 1, fin - inicio);
-}
 
 // The words of a shell line before its comment (a "#" at its start or after a blank).
 std::vector<std::string> palabras(const std::string& linea) {
@@ -57,18 +32,30 @@ std::vector<std::string> palabras(const std::string& linea) {
     return out;
 }
 
+std::string unir(const std::vector<std::string>& palabras) {
+    std::string out;
+    for (const std::string& p : palabras) out += (out.empty() ? "" : " ") + p;
+    return out;
+}
+
 size_t contarLineas(const std::string& bytes) {
     size_t n = 0;
     for (size_t i = 0; i + 1 < bytes.size(); ++i) n += bytes[i] == '\r' && bytes[i + 1] == '\n';
     return n;
 }
 
-// What the README says a run of ORIGIN leaves: the lines of each joined file (the others are empty).
-std::map<std::string, size_t> resultadosEsperados(const std::string& origen) {
-    if (origen == "1") return {{".PRO", 3}, {".PROM", 1}};
-    if (origen == "2" || origen == "3") return {{".LIB", 3}, {".LIBM", 1}};
-    ADD_FAILURE() << "the README states no results for origin " << origen;
-    return {};
+// The table marked "resultados": for each run (its arguments as one text), the lines of each result file
+// by suffix, as its header names them.
+std::map<std::string, std::map<std::string, size_t>> resultadosDelReadme(const std::string& readme) {
+    const std::vector<std::vector<std::string>> filas = readme::tablaMarcada(readme, "resultados");
+    const std::vector<std::string> sufijos = {".PAR", ".FUN",  ".PRO", ".PROM",
+                                              ".LIB", ".LIBM", ".AJU", ".CMP"};
+    std::map<std::string, std::map<std::string, size_t>> out;
+    for (const std::vector<std::string>& f : filas) {
+        if (f.size() != sufijos.size() + 1) continue;
+        for (size_t k = 0; k < sufijos.size(); ++k) out[f[0]][sufijos[k]] = std::stoul(f[k + 1]);
+    }
+    return out;
 }
 
 class ReadmeDatos : public Cli {
@@ -88,32 +75,30 @@ class ReadmeDatos : public Cli {
         ASSERT_EQ(rc, SQLITE_OK) << archivo << ": " << mensaje;
     }
 
-    // Runs one validation with the README's arguments and checks what the README says of it.
-    void validar(const std::vector<std::string>& args) const {
+    // Runs one validation with the README's arguments and checks the line counts `esperado` of it.
+    void validar(const std::vector<std::string>& args, const std::map<std::string, size_t>& esperado) const {
         ASSERT_EQ(args.size(), 5u);
         const Salida s = ejecutar(args);
-        EXPECT_EQ(s.estado, 0) << args[3] << " " << args[4];
+        EXPECT_EQ(s.estado, 0) << unir(args);
         EXPECT_EQ(s.out, "");
         EXPECT_EQ(s.err, "base datos abierto\n");
-        const std::map<std::string, size_t> esperado = resultadosEsperados(args[3]);
-        for (const char* sufijo : kSufijos) {
-            const auto e = esperado.find(sufijo);
+        for (const auto& [sufijo, lineas] : esperado) {
             const std::string bytes = leer(args[1] + args[2] + sufijo);
-            EXPECT_EQ(contarLineas(bytes), e == esperado.end() ? 0u : e->second)
-                << "origin " << args[3] << " type " << args[4] << ", " << sufijo << ":\n"
-                << bytes;
+            EXPECT_EQ(contarLineas(bytes), lineas) << unir(args) << ", " << sufijo << ":\n" << bytes;
         }
     }
 };
 
 TEST_F(ReadmeDatos, LosPasosDanLoQueDiceElReadme) {
-    const std::string readme = leerReadme();
+    const std::string readme = readme::leer();
     ASSERT_FALSE(readme.empty()) << QUARN_README;
+    const auto resultados = resultadosDelReadme(readme);
+    ASSERT_FALSE(resultados.empty());
     fs::create_directory(raiz.path() / "datos");
     for (const char* archivo : kArchivos)
-        escribir(kCarpetaDatos + std::string(archivo), bloqueMarcado(readme, archivo));
+        escribir(kCarpetaDatos + std::string(archivo), readme::bloqueMarcado(readme, archivo));
 
-    std::istringstream pasos(bloqueMarcado(readme, "pasos"));
+    std::istringstream pasos(readme::bloqueMarcado(readme, "pasos"));
     std::vector<std::string> validaciones;
     bool enumerado = false;
     for (std::string linea; std::getline(pasos, linea);) {
@@ -135,14 +120,26 @@ TEST_F(ReadmeDatos, LosPasosDanLoQueDiceElReadme) {
             continue;
         }
         ASSERT_EQ(args.at(0), "valida-parametrico") << linea;
-        validar(args);
+        const auto r = resultados.find(unir(args));
+        ASSERT_NE(r, resultados.end()) << "the README states no results for: " << linea;
+        validar(args, r->second);
         validaciones.push_back(args.at(3));
     }
     EXPECT_TRUE(enumerado);
     // The README validates the register as a proposal and as a book.
     EXPECT_EQ(validaciones, (std::vector<std::string>{"1", "2"}));
-    // "Validation type 3 finds nothing either."
-    validar({"valida-parametrico", kCarpetaDatos, "ventas.txt.enu", "2", "3"});
+    // The runs the table adds to the steps, such as validation type 3.
+    for (const auto& [run, esperado] : resultados) {
+        const std::vector<std::string> args = palabras(run);
+        validar(args, esperado);
+    }
+    // "The program writes its log to ../../logs/ of the folder it runs in."
+    const std::string registro = TempDir::readBytes((raiz.path() / "logs" / nombreLog()).string());
+    const std::string linea = "|La funcionalida a ejecutar: valida-parametrico\r\n";
+    size_t corridas = 0;
+    for (size_t en = registro.find(linea); en != std::string::npos; en = registro.find(linea, en + 1))
+        ++corridas;
+    EXPECT_EQ(corridas, validaciones.size() + resultados.size());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // from the blocks of README.md marked "<!-- tested: NAME -->", go through the README's marked steps
 // ("sqlite3 DB < FILE", then the program's "enum" and "valida-parametrico" lines) with the built
 // program, and every run of the table marked "resultados" must leave the line counts it states, with no
-// findings and the README's standard error, and its log where "The steps" say.
+// findings and the README's standard error, and its log where "The steps" say; the runs of the table
+// marked "rutas", started in other folders of the README's layout, must log and find what it states.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -58,8 +59,32 @@ std::map<std::string, std::map<std::string, size_t>> resultadosDelReadme(const s
     return out;
 }
 
+// The findings of a result file as the README's tables write them: "CODE on FIELD", or "none".
+std::string hallazgos(const std::string& bytes) {
+    std::string out;
+    std::istringstream in(bytes);
+    for (std::string linea; std::getline(in, linea);) {
+        std::vector<std::string> campos;
+        std::istringstream partes(linea);
+        for (std::string c; std::getline(partes, c, '|');) campos.push_back(c);
+        if (campos.size() < 11) return "a line of " + std::to_string(campos.size()) + " fields";
+        out += (out.empty() ? "" : ", ") + campos[3] + " on " + campos[10];
+    }
+    return out.empty() ? "none" : out;
+}
+
 class ReadmeDatos : public Cli {
   protected:
+    // Runs appQuarnC with `args` in `carpeta` (below the README's layout root, `raiz`).
+    Salida ejecutarEn(const std::string& carpeta, const std::vector<std::string>& args) const {
+        fs::create_directories(raiz.path() / carpeta);
+        Lanzamiento l;
+        l.argv = {programa};
+        l.argv.insert(l.argv.end(), args.begin(), args.end());
+        l.carpeta = raiz.path() / carpeta;
+        return ejecutarProceso(l);
+    }
+
     // Runs "sqlite3 DB < FILE" as the sqlite3 shell does: FILE's statements against DB, paths relative to
     // the working folder.
     void ejecutarScript(const std::string& base, const std::string& archivo) const {
@@ -140,6 +165,21 @@ TEST_F(ReadmeDatos, LosPasosDanLoQueDiceElReadme) {
     for (size_t en = registro.find(linea); en != std::string::npos; en = registro.find(linea, en + 1))
         ++corridas;
     EXPECT_EQ(corridas, validaciones.size() + resultados.size());
+
+    // The same data, started in other folders.
+    const std::string mes = nombreLog().substr(std::string("appQuarnC_").size(), 6);
+    for (const std::vector<std::string>& f : readme::tablaMarcada(readme, "rutas")) {
+        ASSERT_EQ(f.size(), 4u);
+        const std::vector<std::string> args = palabras(f[1]);
+        ASSERT_EQ(args.size(), 5u) << f[1];
+        std::string log = f[2];
+        log.replace(log.find("YYYYMM"), 6, mes);
+        fs::remove(raiz.path() / log);
+        ejecutarEn(f[0], args);
+        EXPECT_TRUE(fs::exists(raiz.path() / log)) << f[0] << ": " << log;
+        const fs::path datos = raiz.path() / f[0] / (args[1] + args[2] + ".FUN");
+        EXPECT_EQ(hallazgos(TempDir::readBytes(datos.string())), f[3]) << f[0] << ": " << f[1];
+    }
 }
 
 }  // namespace

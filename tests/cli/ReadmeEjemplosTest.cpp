@@ -92,13 +92,20 @@ std::vector<std::vector<std::string>> registros(const std::string& bytes) {
     return out;
 }
 
-// The findings of a result file as the tables write them: "CODE on FIELD" (with " (VALUE)" when
-// `conValor` says so for the code) or "CODE VALUE"; "none" when there is none.
+// The lines of a result file by the row number in their field `indiceFila` (0-based), each as `forma`
+// writes it.
 template <typename Forma>
-std::string hallazgos(const std::string& bytes, Forma forma) {
-    std::vector<std::string> out;
-    for (const std::vector<std::string>& r : registros(bytes)) out.push_back(forma(r));
-    return out.empty() ? "none" : unir(out, ", ");
+std::map<size_t, std::vector<std::string>> porFila(const std::string& bytes, size_t indiceFila, Forma forma) {
+    std::map<size_t, std::vector<std::string>> out;
+    for (const std::vector<std::string>& r : registros(bytes))
+        out[std::stoul(r.at(indiceFila))].push_back(forma(r));
+    return out;
+}
+
+// The lines of row `fila` as the tables write them: joined by ", ", or "none".
+std::string deFila(const std::map<size_t, std::vector<std::string>>& lineas, size_t fila) {
+    const auto l = lineas.find(fila);
+    return l == lineas.end() ? "none" : unir(l->second, ", ");
 }
 
 std::string codigoYCampo(const std::vector<std::string>& r) {
@@ -147,27 +154,31 @@ class ReadmeEjemplos : public Cli {
         return {};
     }
 
-    // Validates the line of `e` with the README's parameter file, `reemplazos` set over its keys, and
-    // returns the eight joined result files by suffix.
+    // Validates the lines of `ejemplos` (all of one origin, numbered by enum or all by hand) as one
+    // register of type `tipo`, with the README's parameter file and `reemplazos` set over its keys, and
+    // returns the eight joined result files by suffix. Line k of the register is row k.
     std::map<std::string, std::string> validar(
-        const Ejemplo& e, int tipo, const std::map<std::string, std::string>& reemplazos = {}) const {
+        const std::vector<Ejemplo>& ejemplos, int tipo,
+        const std::map<std::string, std::string>& reemplazos = {}) const {
         std::string prop;
         for (const std::string& l : partir(propiedades, '\n')) {
             const auto r = reemplazos.find(l.substr(0, l.find('=')));
             prop += (r == reemplazos.end() ? l : r->first + "=" + r->second) + "\n";
         }
         escribir(std::string(kDatos) + "prop.properties", prop);
-        const std::string fila = unir(e.campos, "|");
+        std::string registro;
+        for (size_t k = 0; k < ejemplos.size(); ++k)
+            registro += (ejemplos[k].sinEnum ? std::to_string(k + 1) + "|" : "") +
+                        unir(ejemplos[k].campos, "|") + "\r\n";
         std::string archivo = "r.txt";
-        if (e.sinEnum) {
-            escribir(kDatos + archivo, "1|" + fila + "\r\n");
-        } else {
-            escribir(kDatos + archivo, fila + "\r\n");
+        escribir(kDatos + archivo, registro);
+        if (!ejemplos.empty() && !ejemplos[0].sinEnum) {
             EXPECT_EQ(ejecutar({"enum", kDatos + archivo}).estado, 0);
             archivo += ".enu";
         }
-        const Salida s = ejecutar({"valida-parametrico", kDatos, archivo, e.origen, std::to_string(tipo)});
-        EXPECT_EQ(s.estado, 0) << fila;
+        const std::string origen = ejemplos.empty() ? "2" : ejemplos[0].origen;
+        const Salida s = ejecutar({"valida-parametrico", kDatos, archivo, origen, std::to_string(tipo)});
+        EXPECT_EQ(s.estado, 0) << registro;
         std::map<std::string, std::string> out;
         for (const char* sufijo : {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".AJU", ".CMP"})
             out[sufijo] = leer(kDatos + archivo + sufijo);
@@ -179,40 +190,65 @@ class ReadmeEjemplos : public Cli {
 };
 
 TEST_F(ReadmeEjemplos, TasaIgv) {
+    // One run per activity code and flag, one line per rate.
+    std::map<std::pair<std::string, std::string>, std::vector<std::vector<std::string>>> porParametros;
     for (const std::vector<std::string>& f : readme::tablaMarcada(texto, "tasa-igv")) {
         ASSERT_EQ(f.size(), 6u);
-        const Ejemplo e = aplicar(linea("invoice"), "17=" + f[2] + ", origin=1");
-        const auto r = validar(e, 1, {{"CIIU", f[0]}, {"ESTABTRIBU", f[1]}});
-        const std::string caso = "CIIU=" + f[0] + " ESTABTRIBU=" + f[1] + " IGV " + f[2];
-        EXPECT_EQ(hallazgos(r.at(".PAR"), codigoYCampo), "none") << caso;
-        EXPECT_EQ(hallazgos(r.at(".FUN"), codigoYValor), f[4]) << caso;
-        const auto pro = registros(r.at(".PRO"));
-        ASSERT_EQ(pro.size(), 1u) << caso;
-        EXPECT_EQ(pro[0].at(65), f[5]) << caso;
+        porParametros[{f[0], f[1]}].push_back(f);
+    }
+    for (const auto& [parametros, filas] : porParametros) {
+        std::vector<Ejemplo> ejemplos;
+        for (const std::vector<std::string>& f : filas)
+            ejemplos.push_back(aplicar(linea("invoice"), "17=" + f[2] + ", origin=1"));
+        const auto r = validar(ejemplos, 1, {{"CIIU", parametros.first}, {"ESTABTRIBU", parametros.second}});
+        EXPECT_EQ(r.at(".PAR"), "");
+        const auto fun = porFila(r.at(".FUN"), 9, codigoYValor);
+        const auto pro = porFila(r.at(".PRO"), 7, [](const std::vector<std::string>& c) { return c.at(65); });
+        for (size_t k = 0; k < filas.size(); ++k) {
+            const std::string caso =
+                "CIIU=" + parametros.first + " ESTABTRIBU=" + parametros.second + " IGV " + filas[k][2];
+            EXPECT_EQ(deFila(fun, k + 1), filas[k][4]) << caso;
+            EXPECT_EQ(deFila(pro, k + 1), filas[k][5]) << caso;
+        }
     }
 }
 
 TEST_F(ReadmeEjemplos, ComparacionConLaPropuesta) {
-    for (const std::vector<std::string>& f : readme::tablaMarcada(texto, "propuesta")) {
+    const std::vector<std::vector<std::string>> filas = readme::tablaMarcada(texto, "propuesta");
+    std::vector<Ejemplo> ejemplos;
+    for (const std::vector<std::string>& f : filas) {
         ASSERT_EQ(f.size(), 2u);
-        const auto r = validar(aplicar(linea("invoice"), f[0]), 3);
-        EXPECT_EQ(hallazgos(r.at(".FUN"), codigoYValor), f[1]) << f[0];
+        ejemplos.push_back(aplicar(linea("invoice"), f[0]));
     }
+    const auto fun = porFila(validar(ejemplos, 3).at(".FUN"), 9, codigoYValor);
+    for (size_t k = 0; k < filas.size(); ++k) EXPECT_EQ(deFila(fun, k + 1), filas[k][1]) << filas[k][0];
 }
 
 TEST_F(ReadmeEjemplos, HallazgosDeConsolaYBiblioteca) {
     const std::vector<std::vector<std::string>> filas = readme::tablaMarcada(texto, "campos");
-    // The console, one run per line; the library's lines gathered into one register.
+    // The console: one run per origin and way of numbering, each line's place in it kept; the library:
+    // every line in one register.
+    std::map<std::pair<std::string, bool>, std::vector<size_t>> corridas;
+    std::vector<Ejemplo> ejemplos;
     std::string registro;
     for (const std::vector<std::string>& f : filas) {
         ASSERT_EQ(f.size(), 4u);
         Ejemplo e = aplicar(linea(f[0]), f[1]);
-        const auto r = validar(e, 2);
-        EXPECT_EQ(hallazgos(r.at(".PAR"), codigoYCampo), f[2]) << f[0] << ": " << f[1];
+        corridas[{e.origen, e.sinEnum}].push_back(ejemplos.size());
+        ejemplos.push_back(e);
         for (size_t k : {5u, 6u, 29u})
             if (e.campos.size() >= k) e.campos[k - 1] = fechaBiblioteca(e.campos[k - 1]);
         registro += unir(e.campos, "|") + "\n";
     }
+    for (const auto& [clave, indices] : corridas) {
+        std::vector<Ejemplo> deCorrida;
+        for (size_t i : indices) deCorrida.push_back(ejemplos[i]);
+        const auto par = porFila(validar(deCorrida, 2).at(".PAR"), 9, codigoYCampo);
+        for (size_t k = 0; k < indices.size(); ++k)
+            EXPECT_EQ(deFila(par, k + 1), filas[indices[k]][2])
+                << filas[indices[k]][0] << ": " << filas[indices[k]][1];
+    }
+
     const fs::path carpeta = raiz.path() / "biblioteca";
     fs::create_directory(carpeta);
     std::ofstream(carpeta / "r.txt", std::ios::binary) << registro;
@@ -227,16 +263,13 @@ TEST_F(ReadmeEjemplos, HallazgosDeConsolaYBiblioteca) {
     l.error = (carpeta / "stderr").string();
     const Salida s = ejecutarProceso(l);
     ASSERT_EQ(s.estado, 0) << s.err;
-    // The library's findings by record number (its field 10).
-    std::map<size_t, std::vector<std::string>> porFila;
-    for (const std::vector<std::string>& r : registros(TempDir::readBytes((carpeta / "r.txt.inc").string())))
-        porFila[std::stoul(r.at(9))].push_back(codigoYCampo(r) +
-                                               (r.at(3) == "101" ? " (" + r.at(12) + ")" : ""));
-    for (size_t i = 0; i < filas.size(); ++i) {
-        const auto h = porFila.find(i + 1);
-        EXPECT_EQ(h == porFila.end() ? "none" : unir(h->second, ", "), filas[i][3])
-            << filas[i][0] << ": " << filas[i][1];
-    }
+    // The library's findings by record number (its field 10), 101 with its value.
+    const auto inc = porFila(TempDir::readBytes((carpeta / "r.txt.inc").string()), 9,
+                             [](const std::vector<std::string>& r) {
+                                 return codigoYCampo(r) + (r.at(3) == "101" ? " (" + r.at(12) + ")" : "");
+                             });
+    for (size_t k = 0; k < filas.size(); ++k)
+        EXPECT_EQ(deFila(inc, k + 1), filas[k][3]) << filas[k][0] << ": " << filas[k][1];
 }
 
 }  // namespace

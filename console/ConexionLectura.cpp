@@ -36,6 +36,7 @@ ConexionLectura::ConexionLectura(const std::string& ruta) {
         rc = sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         avisar("OCurrio error...BD");
+        motivoFallo_ = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);  // a failed open may still hand back a handle to release
         return;
     }

@@ -26,12 +26,15 @@ class ConexionLectura {
 
     // The open connection, or null when the open failed.
     sqlite3* db() const { return db_.get(); }
+    // Why the open failed (SQLite's message), empty when it succeeded.
+    const std::string& motivoFallo() const { return motivoFallo_; }
 
   private:
     struct Cierre {
         void operator()(sqlite3* db) const;
     };
     std::unique_ptr<sqlite3, Cierre> db_;
+    std::string motivoFallo_;
 };
 
 }  // namespace quarn

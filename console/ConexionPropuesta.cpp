@@ -28,12 +28,19 @@ sqlite3_stmt* ConexionPropuesta::sentencia(Consulta consulta) {
         if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
         return stmt;
     }
+    // A failed open was reported by the connection itself: no statement, no further note.
     if (db_ == nullptr) return nullptr;
-    const int rc = sqlite3_prepare_v2(db_, kTextos[static_cast<int>(consulta)], -1, &stmt, nullptr);
+    const int i = static_cast<int>(consulta);
+    const int rc = sqlite3_prepare_v2(db_, kTextos[i], -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
-        // A missing table or column (SQLITE_ERROR) is an answer of its own: the lookup finds nothing.
-        // Anything else means the database could not be read at all.
-        if (rc != SQLITE_ERROR) anotarFallo(rc);
+        // The lookup finds nothing, and the run reports why once. A missing table or column
+        // (SQLITE_ERROR) concerns this statement only; anything else means the database could not be
+        // read at all, so the remaining lookups must not wait for it.
+        if (!preparacionAnotada_[i]) {
+            preparacionAnotada_[i] = true;
+            anotarMotivo(sqlite3_errmsg(db_));
+        }
+        if (rc != SQLITE_ERROR) cortarEspera();
         sqlite3_finalize(stmt);
         stmt = nullptr;
     }
@@ -41,11 +48,20 @@ sqlite3_stmt* ConexionPropuesta::sentencia(Consulta consulta) {
 }
 
 void ConexionPropuesta::anotarFallo(int rc) {
-    if (fallo_ != SQLITE_OK) return;
-    fallo_ = rc;
-    const char* mensaje = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    mensajeFallo_ = mensaje != nullptr ? mensaje : sqlite3_errstr(rc);
-    if (db_ != nullptr) sqlite3_busy_timeout(db_, 0);
+    anotarMotivo(db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    cortarEspera();
+}
+
+void ConexionPropuesta::anotarMotivo(const std::string& motivo) {
+    for (const std::string& m : motivos_)
+        if (m == motivo) return;
+    motivos_.push_back(motivo);
+}
+
+void ConexionPropuesta::cortarEspera() {
+    if (esperaCortada_ || db_ == nullptr) return;
+    esperaCortada_ = true;
+    sqlite3_busy_timeout(db_, 0);
 }
 
 void ConexionPropuesta::finalizar() {

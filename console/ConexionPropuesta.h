@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -39,23 +40,28 @@ class ConexionPropuesta {
 
     sqlite3* db() const { return db_; }
 
-    // Notes that a statement met the SQLite error `rc` that is not a missing table (a lock held by
-    // another process, a file that is not a database, an I/O error): the lookup answered as if it had
-    // found nothing, so the worker must not report its piece as validated. Keeps the first error and
-    // stops waiting for locks, so that the remaining lookups fail at once instead of each waiting.
+    // Notes that a step met the SQLite error `rc` (a lock held by another process, a damaged file, an
+    // I/O error): the lookup answered as if it had found nothing. Keeps SQLite's message and stops
+    // waiting for locks, so that the remaining lookups fail at once instead of each waiting.
     void anotarFallo(int rc);
-    // The first error noted, or SQLITE_OK (0) when every statement ran.
-    int fallo() const { return fallo_; }
-    // SQLite's description of the first error noted.
-    const std::string& mensajeFallo() const { return mensajeFallo_; }
+    // SQLite's messages for the lookups that could not be made on this connection (a statement that
+    // failed to prepare: a missing table or column, a file that is not a database; a step that ended in
+    // an error), each once, in the order met; empty when every lookup that was asked for ran.
+    const std::vector<std::string>& motivosFallo() const { return motivos_; }
 
   private:
     static constexpr int kConsultas = 4;
 
+    // Keeps `motivo` unless it is already kept.
+    void anotarMotivo(const std::string& motivo);
+    // Makes every later wait for a lock end at once.
+    void cortarEspera();
+
     sqlite3* db_;
     sqlite3_stmt* sentencias_[kConsultas] = {};
-    int fallo_ = 0;
-    std::string mensajeFallo_;
+    bool preparacionAnotada_[kConsultas] = {};  // the failed prepare of a statement is noted once
+    bool esperaCortada_ = false;
+    std::vector<std::string> motivos_;
 };
 
 }  // namespace quarn

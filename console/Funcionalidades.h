@@ -19,9 +19,31 @@ struct Contexto {
     const std::vector<std::string>& argumentos;
 };
 
-// A functionality's outcome: empty when main is to write its closing log line and end with status 0,
-// else the status to end with at once (no closing line).
-using Resultado = std::optional<int>;
+// A functionality's outcome: the status to end with at once (no closing line), or, when there is none,
+// main writes its closing log line and then ends with alCerrar() (0 unless a run completed with a
+// failure of its own to report).
+class Resultado {
+  public:
+    // Closing line, then status 0.
+    Resultado(std::nullopt_t) {}  // implicit: `return std::nullopt;`
+    // Status `estado` at once, no closing line.
+    Resultado(int estado) : inmediato_(estado) {}  // implicit: `return -1;`
+    // Closing line, then status `estado`.
+    static Resultado completoCon(int estado) {
+        Resultado r(std::nullopt);
+        r.alCerrar_ = estado;
+        return r;
+    }
+
+    // The status to end with at once, or none.
+    const std::optional<int>& inmediato() const { return inmediato_; }
+    // The status to end with after the closing line.
+    int alCerrar() const { return alCerrar_; }
+
+  private:
+    std::optional<int> inmediato_;
+    int alCerrar_ = 0;
+};
 
 // "wc" path: prints the line count, bare.
 Resultado ejecutarWc(const Contexto& ctx);

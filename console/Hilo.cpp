@@ -32,9 +32,16 @@ void Hilo::reportarFallo(const std::string& mensaje) const {
     log->debug(mensaje);
 }
 
+bool Hilo::reportarFalloBaseDatos() const {
+    if (falloBaseDatos_.empty()) return false;
+    reportarFallo(falloBaseDatos_);
+    return true;
+}
+
 bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
                                           int origen, int tipoVal) {
     log->debug("Inicia gestorValidadorParametricoHilo ");
+    falloBaseDatos_.clear();
     // Memory statistics take a global lock on every allocation, which stops five connections from
     // scaling; the setting only takes effect before SQLite initialises, that is before any worker opens
     // its connection (afterwards the call is refused and changes nothing).
@@ -85,6 +92,10 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     log->debug("Comienza la espera...");
     for (std::thread& t : threads) t.join();
     log->debug("<<<< culmino procesar hilos -  " + std::to_string(nProc));
+    const std::string motivos = hilos.fallosBaseDatos();
+    if (!motivos.empty())
+        falloBaseDatos_ =
+            "ERROR: no se pudo consultar la base de datos " + pm.rutaSqlite() + " (" + motivos + ")";
     return !hilos.huboFallo();
 }
 

@@ -25,9 +25,16 @@ class Hilo {
     // Loads carpeta + "prop.properties" (a missing file throws quarn::FinProceso(-1)), fills the rule
     // tables, validates the pieces carpeta + archivo + 1 .. nProc on worker threads and returns when all
     // are joined. Returns false when a worker could not be started or a piece's outputs were not all
-    // written (each reported on standard error and in the log); true otherwise.
+    // written (each reported on standard error and in the log); true otherwise. Lookups in the database
+    // that could not be made do not count here: see reportarFalloBaseDatos.
     bool gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
                                         int origen, int tipoVal);
+
+    // After a run whose workers could not make some of their lookups in the proposal database (a failed
+    // open, a statement that failed to prepare, a step that ended in an error): writes one line naming
+    // the database and every distinct reason on standard error and in the log, and returns true.
+    // Returns false, writing nothing, when every lookup could be made.
+    bool reportarFalloBaseDatos() const;
 
     // `aviso` is called with a piece's number on the worker's thread once its worker has ended (its
     // files closed, its slot freed), before the dispatcher joins it. Set before the run starts.
@@ -39,6 +46,7 @@ class Hilo {
 
     Logger* log;
     Lanzador lanzador_;
+    std::string falloBaseDatos_;  // the last run's database failure line, empty when none
     std::function<void(int)> avisoPieza_;
 };
 

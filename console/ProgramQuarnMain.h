@@ -59,6 +59,9 @@ class ProgramQuarnMain {
     // REQUIRES: called before any worker starts; read-only while they run.
     void fijarEntradasCorrida(std::vector<IdentidadRuta> entradas) { entradasCorrida_ = std::move(entradas); }
 
+    // The database path the workers open (the run parameter RUTA_SQLITE), as loaded.
+    const std::string& rutaSqlite() const { return RUTA_SQLITE; }
+
     // Worker of one piece, run on its own thread: validates the piece `rutaCarpeta` + `archivo` into
     // its eight result files (".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"),
     // with its own read-only connection to RUTA_SQLITE, and frees slot `nHilo` of `arr` as its last step.

@@ -38,4 +38,19 @@ bool TablaHilos::huboFallo() const {
     return fallo_;
 }
 
+void TablaHilos::anotarFalloBaseDatos(const std::string& motivo) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fallosBaseDatos_.insert(motivo);
+}
+
+std::string TablaHilos::fallosBaseDatos() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string texto;
+    for (const std::string& motivo : fallosBaseDatos_) {
+        if (!texto.empty()) texto += "; ";
+        texto += motivo;
+    }
+    return texto;
+}
+
 }  // namespace quarn

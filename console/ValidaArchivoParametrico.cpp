@@ -1,6 +1,4 @@
 // The per-piece worker: validates one piece of a numbered register into its eight result files.
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -111,12 +109,10 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
         if (pieza.registro.failed())
             reportarFalloPieza(arr, "ERROR: no se pudo leer " + pieza.registro.error());
     }
-    if (conexion.fallo() != SQLITE_OK) {
-        // The lookups of this piece answered as if the proposal held nothing: its findings are not
-        // to be trusted, and the run must say so.
-        reportarFalloPieza(arr, "ERROR: no se pudo consultar la base de datos " + RUTA_SQLITE + " (" +
-                                    conexion.mensajeFallo() + ") al validar " + pieza.ruta);
-    }
+    // Lookups that could not be made answered as if the proposal held nothing: the run names why once,
+    // after its joins, and ends with a status of its own.
+    if (baseDatos.db() == nullptr) arr.anotarFalloBaseDatos(baseDatos.motivoFallo());
+    for (const std::string& motivo : conexion.motivosFallo()) arr.anotarFalloBaseDatos(motivo);
     pieza.registro.close();
     bool escritas = true;
     for (int s = 0; s < kSalidas; ++s) {

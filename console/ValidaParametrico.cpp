@@ -20,6 +20,10 @@ namespace {
 // The result kinds, in the order in which they are joined.
 constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
 
+// The status of a run whose result files are all written but some of whose lookups in the proposal
+// database could not be made: distinct from -1, so that a caller can tell the two apart.
+constexpr int kEstadoFalloBaseDatos = 3;
+
 // Lines per piece for a register of `xn` lines (empty lines counted).
 int lineasPorPieza(int xn) {
     if (xn <= 50000) return 5000;
@@ -74,9 +78,14 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
                 correcto = false;
         }
     }
+    // Written once the result files are complete, whatever else failed.
+    const bool falloBaseDatos = hilo.reportarFalloBaseDatos();
     ctx.log.debug("valida-parametrico :culminado ");
-    // A worker that did not start or an output that was not written: the run is not a success.
+    // A worker that did not start or an output that was not written: the run is not a success. This
+    // outranks a failed lookup, since then the result files themselves are not all there.
     if (!correcto) return -1;
+    // Every result file is written, but lookups answered as if the proposal held nothing.
+    if (falloBaseDatos) return Resultado::completoCon(kEstadoFalloBaseDatos);
     return std::nullopt;
 }
 

@@ -45,10 +45,13 @@ int ejecutarPrograma(int argc, char* argv[]) {
     log.debug("La funcionalida a ejecutar: " + funcion);
     const std::vector<std::string> argumentos(argv + 2, argv + argc);
     const Contexto ctx{log, archivoUtil, argumentos};
+    int estado = 0;
     try {
         for (const Funcionalidad& f : kFuncionalidades) {
             if (funcion != f.nombre) continue;
-            if (const Resultado r = f.ejecutar(ctx)) return *r;
+            const Resultado r = f.ejecutar(ctx);
+            if (r.inmediato()) return *r.inmediato();
+            estado = r.alCerrar();
             break;
         }
     } catch (const FinProceso& fin) {
@@ -63,7 +66,7 @@ int ejecutarPrograma(int argc, char* argv[]) {
         return -1;
     }
     log.debug("=============Finaliza programa appQuarnC===============");
-    return 0;
+    return estado;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,16 +90,16 @@ struct CasoBase {
     size_t hallazgos104;  // lines of finding 104 in ".FUN" (each row absent from the proposal)
 };
 
-// An empty file and a missing table are answers the lookups give (finding 104, no 218): the run is
-// complete. A file that is not a database cannot answer at all: the findings are written as a failed
-// lookup gives them, and the run says so with status -1.
+// An empty file, a missing table and a file that is not a database: the findings are written as a
+// failed lookup gives them (finding 104, no 218), and the run says once why lookups were not made and
+// ends with status 3.
 TEST_F(Fallos, BaseDeDatosQueNoSirve) {
     const CasoBase casos[] = {
-        {"empty file", nullptr, "", 0, "base datos abierto\n", 2},
-        {"not a database", nullptr, "esto no es una base de datos, sino texto sin formato alguno........",
-         255, "(file is not a database)", 2},
-        {"no PROPCOMP", "CREATE TABLE COMPTXT(COD_CAR TEXT);", nullptr, 0, "base datos abierto\n", 2},
-        {"no COMPTXT", "__PROPUESTA__", nullptr, 0, "base datos abierto\n", 0},
+        {"empty file", nullptr, "", 3, "(no such table: COMPTXT; no such table: PROPCOMP)\n", 2},
+        {"not a database", nullptr, "esto no es una base de datos, sino texto sin formato alguno........", 3,
+         "(file is not a database)\n", 2},
+        {"no PROPCOMP", "CREATE TABLE COMPTXT(COD_CAR TEXT);", nullptr, 3, "(no such table: PROPCOMP)\n", 2},
+        {"no COMPTXT", "__PROPUESTA__", nullptr, 3, "(no such table: COMPTXT)\n", 0},
     };
     for (const CasoBase& c : casos) {
         fs::remove(base);
@@ -125,7 +127,7 @@ TEST_F(Fallos, BaseDeDatosQueNoSirve) {
 }
 
 // Without NOINCLCOMP a credit note's lookup under validation type 3 prints its line and the run goes
-// on: no finding 106.
+// on: no finding 106; the run then names the missing table and ends with status 3.
 TEST_F(Fallos, BaseSinNoIncluidos) {
     fs::remove(base);
     ASSERT_EQ(
@@ -139,14 +141,16 @@ TEST_F(Fallos, BaseSinNoIncluidos) {
     nota[3] = datos::clave("07", "0007", "7");
     escribirDato("reg.enu", datos::lineaEnumerada(1, nota) + "\n");
     Salida s = validar({"reg.enu", "2", "3"});
-    EXPECT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(s.estado, 3) << s.err;
+    EXPECT_EQ(s.err, "base datos abierto\nERROR: no se pudo consultar la base de datos " + base +
+                         " (no such table: NOINCLCOMP)\n");
     EXPECT_EQ(s.out, "OCURRIO UN ERROR AL obtenerPropuesta......\n");
     for (const std::string& l : lineas("reg.enu.FUN")) EXPECT_NE(datos::campos(l).at(3), "106");
     EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1"}));
 }
 
 // Another process holds a write transaction with an exclusive lock for the whole run: the workers wait
-// for it a moment, then give up, and the run ends with a message and status -1 rather than report
+// for it a moment, then give up, and the run ends with a message and status 3 rather than report
 // every row as absent from the proposal as if that were the truth.
 TEST_F(Fallos, BaseBloqueadaPorOtroProceso) {
     sqlite3* otro = nullptr;
@@ -157,11 +161,195 @@ TEST_F(Fallos, BaseBloqueadaPorOtroProceso) {
     Salida s = validar({"reg.enu", "2", "1"});
     sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(otro);
-    EXPECT_EQ(s.estado, 255);
-    EXPECT_NE(s.err.find("ERROR: no se pudo consultar la base de datos " + base + " (database is locked)"),
+    EXPECT_EQ(s.estado, 3);
+    EXPECT_NE(s.err.find("ERROR: no se pudo consultar la base de datos " + base + " (database is locked)\n"),
               std::string::npos)
         << s.err;
     EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "2"}));
+}
+
+// --- Lookups that could not be made: one line per run and a status of its own ----------------------
+
+constexpr int kEstadoFalloBase = 3;
+constexpr const char* kDanada = "database disk image is malformed";
+constexpr const char* kVaciarTodo = "DELETE FROM PROPCOMP; DELETE FROM NOINCLCOMP; DELETE FROM COMPTXT;";
+
+// A database that cannot serve some lookups, how it is made from the good one, and what it must give
+// under validation types 1, 2 and 3.
+struct BaseFallida {
+    const char* nombre;
+    // SQL run on the good database, or a whole file: "<ausente>" (no file), "<vacio>" (an empty file),
+    // "<texto>" (not a database), "<truncado>" (the good database cut after its first page, the
+    // schema's), "<danado>" (the good database with every page after the schema's overwritten).
+    const char* cambio;
+    // SQL that empties, on the good database, what the change took away: a failed lookup finds nothing,
+    // so its run's result files are those of that database.
+    const char* vaciar;
+    // Per type 1, 2, 3: SQLite's reasons that the run's line names, or nullptr when the type makes no
+    // lookup that fails (status 0 and the good database's result files).
+    const char* motivo[3];
+    // The statements prepare and a step fails: the proposal lookup prints no line of its own.
+    bool fallaAlLeer = false;
+};
+
+// Which lookups each type makes (origin 2): type 1 the duplicate key in COMPTXT and the presence in
+// PROPCOMP (NUM_RUC, PER_PERI_TRIBUTA, COD_CAR); type 2 the duplicate key only; type 3 the proposal row
+// (PROPCOMP's eight columns) and, for a credit note, the row of NOINCLCOMP. A table or column that only
+// a lookup the type never makes reads is no failure.
+// clang-format off
+const BaseFallida kBasesFallidas[] = {
+    {"missing file", "<ausente>", kVaciarTodo,
+     {"unable to open database file", "unable to open database file", "unable to open database file"}},
+    {"empty file", "<vacio>", kVaciarTodo,
+     {"no such table: COMPTXT; no such table: PROPCOMP", "no such table: COMPTXT",
+      "no such table: NOINCLCOMP; no such table: PROPCOMP"}},
+    {"no PROPCOMP", "DROP TABLE PROPCOMP;", "DELETE FROM PROPCOMP;",
+     {"no such table: PROPCOMP", nullptr, "no such table: PROPCOMP"}},
+    {"no COMPTXT", "DROP TABLE COMPTXT;", "DELETE FROM COMPTXT;",
+     {"no such table: COMPTXT", "no such table: COMPTXT", nullptr}},
+    {"no NOINCLCOMP", "DROP TABLE NOINCLCOMP;", "DELETE FROM NOINCLCOMP;",
+     {nullptr, nullptr, "no such table: NOINCLCOMP"}},
+    {"PROPCOMP without MTO_EXONERADO", "ALTER TABLE PROPCOMP DROP COLUMN MTO_EXONERADO;", "DELETE FROM PROPCOMP;",
+     {nullptr, nullptr, "no such column: MTO_EXONERADO"}},
+    {"PROPCOMP without PER_PERI_TRIBUTA", "ALTER TABLE PROPCOMP DROP COLUMN PER_PERI_TRIBUTA;",
+     "DELETE FROM PROPCOMP;", {"no such column: PER_PERI_TRIBUTA", nullptr, nullptr}},
+    {"NOINCLCOMP without COD_SITUACION", "ALTER TABLE NOINCLCOMP DROP COLUMN COD_SITUACION;",
+     "DELETE FROM NOINCLCOMP;", {nullptr, nullptr, "no such column: COD_SITUACION"}},
+    {"COMPTXT without COD_CAR", "ALTER TABLE COMPTXT RENAME COLUMN COD_CAR TO CLAVE;", "DELETE FROM COMPTXT;",
+     {"no such column: COD_CAR", "no such column: COD_CAR", nullptr}},
+    {"not a database", "<texto>", kVaciarTodo,
+     {"file is not a database", "file is not a database", "file is not a database"}},
+    {"cut short", "<truncado>", kVaciarTodo, {kDanada, kDanada, kDanada}},
+    {"damaged pages", "<danado>", kVaciarTodo, {kDanada, kDanada, kDanada}, true},
+};
+// clang-format on
+
+// A generated register of every kind of row (credit notes outside the proposal, keys twice in the
+// register's table, rows the proposal lacks) cut into three pieces, validated as a book under each type
+// against each database of the table: the run writes its result files as a failed lookup gives them
+// (those of a database where the failing table is empty), then one line naming the database and the
+// reasons, once for the run whatever the number of pieces, rows and failed calls, and ends with status
+// 3; a type that makes no failing lookup ends with 0 and the good database's results.
+TEST_F(Fallos, ConsultasQueNoSePudieronHacer) {
+    const datos::Generado g = datos::generar(27, 120);
+    escribirDato("reg", g.registro);
+    ASSERT_EQ(ejecutar({"enum", datos + "reg"}).estado, 0);
+    const std::vector<std::string> filas = lineas("reg.enu");
+    ASSERT_EQ(filas.size(), 120u);
+    constexpr int kPiezas = 3;
+    constexpr size_t kPagina = 4096;  // SQLite's default page size
+
+    int corrida = 0;
+    // Validates the pieces under `origen` and `tipo` in a folder of their own whose database `preparar`
+    // makes; returns the run and the eight joined result files.
+    auto validarCon = [&](int origen, int tipo, const std::function<void(const std::string&)>& preparar,
+                          std::string& rutaBase, std::vector<std::string>& resultados) {
+        const std::string nombre = "corrida" + std::to_string(++corrida);
+        fs::create_directories(raiz.path() / nombre);
+        const std::string carpeta = raiz.file(nombre) + "/";
+        rutaBase = carpeta + "propuesta.db";
+        raiz.write(nombre + "/prop.properties", datos::propiedades(rutaBase));
+        preparar(rutaBase);
+        for (int p = 0; p < kPiezas; ++p) {
+            std::string pieza;
+            for (size_t i = static_cast<size_t>(p) * 40; i < static_cast<size_t>(p + 1) * 40; ++i)
+                pieza += filas[i] + "\n";
+            raiz.write(nombre + "/reg.enu" + std::to_string(p + 1), pieza);
+        }
+        borrarLog();
+        Salida s = ejecutar({"valida-parametrico", carpeta, "reg.enu", std::to_string(origen),
+                             std::to_string(tipo), std::to_string(kPiezas)});
+        resultados.clear();
+        for (const char* sufijo : {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"})
+            resultados.push_back(TempDir::readBytes(carpeta + "reg.enu" + sufijo));
+        return s;
+    };
+    auto conSql = [&](const std::string& sql) {
+        return [&g, sql](const std::string& ruta) {
+            ASSERT_EQ(datos::crearBase(ruta, "BEGIN;" + g.sql + "COMMIT;" + sql), "") << sql;
+        };
+    };
+    std::string abiertas, fallidas;
+    for (int p = 0; p < kPiezas; ++p) abiertas += "base datos abierto\n", fallidas += "OCurrio error...BD\n";
+
+    // A proposal register (origin 1) is never compared with the proposal: under type 3 it makes no
+    // lookup, so a database without tables is no failure.
+    {
+        std::string ruta;
+        std::vector<std::string> resultados;
+        Salida s = validarCon(
+            1, 3, [](const std::string& r) { std::ofstream(r, std::ios::binary) << ""; }, ruta, resultados);
+        EXPECT_EQ(s.estado, 0) << s.err;
+        EXPECT_EQ(s.err, abiertas);
+    }
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        std::string rutaBuena;
+        std::vector<std::string> buenos;
+        Salida buena = validarCon(2, tipo, conSql(""), rutaBuena, buenos);
+        ASSERT_EQ(buena.estado, 0) << buena.err;
+        ASSERT_EQ(buena.err, abiertas);
+        ASSERT_EQ(buena.out, "");
+        for (const BaseFallida& c : kBasesFallidas) {
+            const std::string caso = std::string(c.nombre) + ", type " + std::to_string(tipo);
+            const char* motivo = c.motivo[tipo - 1];
+            const std::string cambio = c.cambio;
+            std::string ruta;
+            std::vector<std::string> resultados;
+            Salida s = validarCon(
+                2, tipo,
+                [&](const std::string& r) {
+                    if (cambio == "<ausente>") return;
+                    if (cambio == "<vacio>" || cambio == "<texto>") {
+                        std::ofstream(r, std::ios::binary)
+                            << (cambio == "<vacio>" ? ""
+                                                    : "esto no es una base de datos, sino texto sin formato");
+                        return;
+                    }
+                    const bool entero = cambio != "<truncado>" && cambio != "<danado>";
+                    conSql(entero ? cambio : "")(r);
+                    if (cambio == "<truncado>") fs::resize_file(r, kPagina);
+                    if (cambio == "<danado>") {
+                        std::fstream f(r, std::ios::in | std::ios::out | std::ios::binary);
+                        f.seekp(kPagina);
+                        f << std::string(fs::file_size(r) - kPagina, '\xff');
+                    }
+                },
+                ruta, resultados);
+            const std::string& aperturas = cambio == "<ausente>" ? fallidas : abiertas;
+            if (motivo == nullptr) {
+                EXPECT_EQ(s.estado, 0) << caso << "\n" << s.err;
+                EXPECT_EQ(s.err, aperturas) << caso;
+                EXPECT_EQ(resultados, buenos) << caso;
+            } else {
+                EXPECT_EQ(s.estado, kEstadoFalloBase) << caso << "\n" << s.err;
+                const std::string linea =
+                    "ERROR: no se pudo consultar la base de datos " + ruta + " (" + motivo + ")";
+                EXPECT_EQ(s.err, aperturas + linea + "\n") << caso;
+                // The line goes to the log too, once, and the run still logs its end.
+                const std::string bitacora =
+                    TempDir::readBytes((raiz.path() / "logs" / nombreLog()).string());
+                size_t veces = 0;
+                for (size_t k = 0; (k = bitacora.find("|" + linea + "\r\n", k)) != std::string::npos; ++k)
+                    ++veces;
+                EXPECT_EQ(veces, 1u) << caso;
+                const std::string cierre = "|" + std::string(kCierreLog) + "\r\n";
+                EXPECT_EQ(bitacora.rfind(cierre), bitacora.size() - cierre.size()) << caso;
+                std::vector<std::string> esperados;
+                std::string rutaVacia;
+                ASSERT_EQ(validarCon(2, tipo, conSql(c.vaciar), rutaVacia, esperados).estado, 0) << caso;
+                EXPECT_EQ(resultados, esperados) << caso;
+                // The failure changes what the rows get: the register makes the failing lookup.
+                EXPECT_NE(resultados, buenos) << caso;
+            }
+            // A failed proposal lookup still prints its line per call, and only such a lookup does.
+            const bool fallaPropuesta = motivo != nullptr && tipo == 3 && !c.fallaAlLeer;
+            EXPECT_EQ(!s.out.empty(), fallaPropuesta) << caso << "\n" << s.out;
+            std::string otras = s.out;
+            const std::string mensaje = "OCURRIO UN ERROR AL obtenerPropuesta......\n";
+            for (size_t k; (k = otras.find(mensaje)) != std::string::npos;) otras.erase(k, mensaje.size());
+            EXPECT_EQ(otras, "") << caso;
+        }
+    }
 }
 
 // --- Outputs that cannot be written ----------------------------------------------------------------
@@ -245,6 +433,22 @@ TEST_F(Fallos, CarpetaEnLugarDelResultado) {
     Salida s = validar({"reg.enu", "2", "1"});
     EXPECT_EQ(s.estado, 255);
     EXPECT_NE(s.err.find("reg.enu.FUN"), std::string::npos) << s.err;
+    EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "2"}));
+}
+
+// A run whose result file cannot be written and whose database cannot be opened reports both, the
+// database's line once after everything else, and ends with -1: its result files are not all there,
+// which outranks status 3 (every result file written, some lookups not made).
+TEST_F(Fallos, ResultadoNoEscritoYBaseFallida) {
+    fs::remove(base);
+    fs::create_directory(datos + "reg.enu.FUN");
+    Salida s = validar({"reg.enu", "2", "1"});
+    EXPECT_EQ(s.estado, 255);
+    EXPECT_NE(s.err.find("reg.enu.FUN"), std::string::npos) << s.err;
+    const std::string linea =
+        "ERROR: no se pudo consultar la base de datos " + base + " (unable to open database file)\n";
+    ASSERT_GE(s.err.size(), linea.size()) << s.err;
+    EXPECT_EQ(s.err.substr(s.err.size() - linea.size()), linea) << s.err;
     EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "2"}));
 }
 

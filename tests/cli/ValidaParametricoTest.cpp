@@ -455,14 +455,17 @@ TEST_F(ValidaParametrico, TipoDeValidacionDesconocido) {
 }
 
 // A database that is missing, or no database path at all, is a failed open: reported per worker, never
-// created, and every clean row is then absent from the proposal (104) while the run goes on.
+// created, and every clean row is then absent from the proposal (104) while the run goes on; at its end
+// the run names the database once and ends with status 3.
 TEST_F(ValidaParametrico, BaseDeDatosAusente) {
     for (const std::string& ruta : {datos + "no-existe.db", std::string()}) {
         escribirPropiedades(ruta);
         raiz.write(std::string("datos/") + kRegistro, registroDePrueba());
         Salida e = validar({datos, kRegistro, "2", "1"});
-        EXPECT_EQ(e.estado, 0) << ruta;
-        EXPECT_EQ(e.err, "OCurrio error...BD\n") << ruta;
+        EXPECT_EQ(e.estado, 3) << ruta;
+        EXPECT_EQ(e.err, "OCurrio error...BD\nERROR: no se pudo consultar la base de datos " + ruta +
+                             " (unable to open database file)\n")
+            << ruta;
         EXPECT_FALSE(existeDato("no-existe.db"));
         // Without the register's table row 4 is no duplicate: rows 1, 4, 5, 6, 7 and 9 each get 104, and
         // row 5 also 112.

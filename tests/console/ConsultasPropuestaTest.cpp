@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "TempDir.h"
 #include "console/ConexionPropuesta.h"
@@ -238,6 +239,36 @@ TEST(ConsultasPropuestaSinConexion, FailedOrMissingConnection) {
     sqlite3_close(fallida);
     // A read-only open never creates the file.
     EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
+// A statement that fails to prepare is noted with SQLite's message, once however often it is asked
+// for and once for two statements that fail alike; lookups that run note nothing, and neither does a
+// connection that never opened (the connection itself reports its failed open).
+TEST(ConsultasPropuestaSinConexion, FailuresNotedOnce) {
+    TempDir dir;
+    const std::string ruta = dir.file("registro.db");
+    crearBase(ruta, kTablaRegistro);
+    sqlite3* db = abrirLectura(ruta);
+    ProgramQuarnMain pm(nullptr);
+    {
+        ConexionPropuesta conexion(db);
+        pm.validaDuplicidadPropuestaTXT("D", conexion);
+        EXPECT_TRUE(conexion.motivosFallo().empty());
+        salida([&] {
+            for (int vuelta = 0; vuelta < 3; ++vuelta) {
+                pm.obtenerPropuesta("K", true, conexion);
+                pm.validaExistenciaComprobantePropuestaBD("R", "P", "K", conexion);
+                pm.obtenerPropuesta("K", false, conexion);
+            }
+        });
+        EXPECT_EQ(conexion.motivosFallo(),
+                  (std::vector<std::string>{"no such table: PROPCOMP", "no such table: NOINCLCOMP"}));
+    }
+    EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
+
+    ConexionPropuesta sinConexion(nullptr);
+    salida([&] { pm.obtenerPropuesta("K", true, sinConexion); });
+    EXPECT_TRUE(sinConexion.motivosFallo().empty());
 }
 
 }  // namespace

@@ -38,6 +38,20 @@ TEST(TablaHilos, FailureMarkIsKept) {
     EXPECT_TRUE(t.huboFallo());
 }
 
+TEST(TablaHilos, DatabaseFailuresOncePerReasonSorted) {
+    TablaHilos t;
+    EXPECT_EQ(t.fallosBaseDatos(), "");
+    std::thread uno([&] {
+        t.anotarFalloBaseDatos("no such table: PROPCOMP");
+        t.anotarFalloBaseDatos("no such table: COMPTXT");
+    });
+    std::thread otro([&] { t.anotarFalloBaseDatos("no such table: PROPCOMP"); });
+    uno.join();
+    otro.join();
+    EXPECT_EQ(t.fallosBaseDatos(), "no such table: COMPTXT; no such table: PROPCOMP");
+    EXPECT_FALSE(t.huboFallo());  // a failed lookup is no failed output
+}
+
 TEST(TablaHilos, IgnoresSlotsOutsideTheTable) {
     TablaHilos t;
     t.liberar(-1);

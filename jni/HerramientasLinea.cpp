@@ -44,19 +44,18 @@ class ArchivoLista {
     template <class Usar>
     void recorrer(Usar&& usar) {
         if (!abierto_) return;
-        quarn::recorrerLista(entrada_, quarn::FinLista::kSoloConSalto, [&](std::string_view linea) {
+        quarn::recorrerLista(entrada_, quarn::FinLista::kCadaLinea, [&](std::string_view linea) {
             ++lineas_;
             usar(linea);
         });
     }
     // Adds every element of the line list to `conteo`.
     void contar(quarn::ConteoLineas& conteo) {
-        if (abierto_) lineas_ += quarn::contarLista(entrada_, quarn::FinLista::kSoloConSalto, conteo);
+        if (abierto_) lineas_ += quarn::contarLista(entrada_, quarn::FinLista::kCadaLinea, conteo);
     }
     // Takes every element of the line list from `conteo`; those that find none go to `faltantes`.
     void tomar(quarn::ConteoLineas& conteo, quarn::ConteoLineas& faltantes) {
-        if (abierto_)
-            lineas_ += quarn::tomarLista(entrada_, quarn::FinLista::kSoloConSalto, conteo, &faltantes);
+        if (abierto_) lineas_ += quarn::tomarLista(entrada_, quarn::FinLista::kCadaLinea, conteo, &faltantes);
     }
     void informar() const {
         if (!abierto_) return imprimirArchivoNoEncontrado();

@@ -21,8 +21,9 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
 // "Numero de Lineas en <ruta>: <n>". -1 when the file cannot be opened or read (reported).
 int contarFilas(const std::string& ruta);
 
-// The lines of `ruta` that end with a line feed, in order, without it; prints their count. A file that
-// cannot be opened prints the missing-file message and gives an empty list.
+// The lines of `ruta`, in order, without their line ends (a last line without one included; a final
+// line end adds no empty line); prints their count. A file that cannot be opened prints the
+// missing-file message and gives an empty list.
 std::vector<std::string> llenarLista(const char* ruta);
 
 // Writes to s3 the lines of s1's line list that s2's lacks, as multisets, sorted by byte value.

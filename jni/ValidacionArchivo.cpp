@@ -83,10 +83,10 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
     std::vector<std::string_view> campos;
     EspacioFila espacio;
     std::string hallazgos;
-    bool conSalto = false;
     int numFila = 0;
-    // A last line without a line feed is not a record: it is neither checked, copied nor counted.
-    while (registro.readLine(linea, &conSalto) && conSalto) {
+    // A last line without a line end is a record like any other (an editor that writes none must not
+    // cost the user that record); a final line end adds no empty record.
+    while (registro.readLine(linea)) {
         ++numFila;
         splitVistas(linea, '|', campos);
         espacio.sinNul = linea.find('\0') == std::string::npos;

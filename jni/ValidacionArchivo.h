@@ -5,7 +5,8 @@
 
 namespace quarn::jni {
 
-// Validates the register `rutaCarpeta` + `archivo` (one record per LF-ended line, fields split on "|")
+// Validates the register `rutaCarpeta` + `archivo` (one record per line, the last one even without a line
+// end; fields split on "|")
 // into `ruta` + ".inc" (short inconsistency lines) and `ruta` + ".cor" (clean records unchanged), both
 // created before the register is opened; prints the record count on standard output. A register that
 // cannot be opened prints the missing-file message and leaves both outputs empty. An output that is the

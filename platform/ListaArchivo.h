@@ -17,7 +17,8 @@ namespace quarn {
 enum class FinLista {
     kTodoIntento,  // every read attempt gives a text: after a final line end one more, empty, text,
                    // and an empty file gives one empty text (the console program)
-    kSoloConSalto  // only text closed by a line feed is a line; what follows the last one is not
+    kCadaLinea     // every line, a last one without a line feed included; a file that ends with a
+                   // line feed has nothing after it, and an empty file has no line (the library)
 };
 
 // The most elements recorrerGrupos hands over at once.
@@ -37,9 +38,11 @@ void recorrerGrupos(TextReader& entrada, FinLista fin, Usar&& usar) {
             continue;
         }
         bool conSalto = false;
-        entrada.readLine(grupo[0], copia, &conSalto);
+        const bool leida = entrada.readLine(grupo[0], copia, &conSalto);
         if (!conSalto) {
-            if (fin == FinLista::kTodoIntento && !entrada.failed())
+            // The end of the input: text after the last line feed, or none (an empty text for the
+            // console program); a read error ends the list without the text cut short by it.
+            if (!entrada.failed() && (leida || fin == FinLista::kTodoIntento))
                 usar(std::span<const std::string_view>(grupo, 1));
             return;
         }

@@ -23,15 +23,16 @@ inline std::string textoLeido(const std::string& bytes) {
     return t;
 }
 
-// The line list: the pieces between line feeds. `conUltima`: the piece after the last line feed is
-// an element too (even empty); otherwise it is left out.
-inline Lista lista(const std::string& bytes, bool conUltima) {
+// The line list: the pieces between line feeds, then the piece after the last line feed. `todoIntento`
+// (the console program): that piece is an element even when empty; otherwise (the library) only when
+// it holds something, so a final line feed adds no element and an empty file has none.
+inline Lista lista(const std::string& bytes, bool todoIntento) {
     const std::string t = textoLeido(bytes);
     Lista l;
     size_t inicio = 0;
     for (size_t nl; (nl = t.find('\n', inicio)) != std::string::npos; inicio = nl + 1)
         l.push_back(t.substr(inicio, nl - inicio));
-    if (conUltima) l.push_back(t.substr(inicio));
+    if (todoIntento || inicio < t.size()) l.push_back(t.substr(inicio));
     return l;
 }
 

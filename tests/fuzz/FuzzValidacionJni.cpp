@@ -1,7 +1,7 @@
 // Fuzzes the JNI library's validation run on a file: the input is the register file. Every record (a
-// line closed by a line feed, in text mode) must show up, in order, either as its row check's findings
-// in ".inc" or unchanged in ".cor" (with at most one 101 line in ".inc"); nothing else is written, no
-// line is cut or merged, and the count printed is the number of records.
+// line in text mode, the last one even without a line feed) must show up, in order, either as its row
+// check's findings in ".inc" or unchanged in ".cor" (with at most one 101 line in ".inc"); nothing else
+// is written, no line is cut or merged, and the count printed is the number of records.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -54,9 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quarn::TextReader registro;
     fuzz::exigir(registro.open(carpeta + "reg.txt"), "the register opens");
     std::string linea;
-    bool conSalto = false;
     int numFila = 0;
-    while (registro.readLine(linea, &conSalto) && conSalto) {
+    while (registro.readLine(linea)) {
         ++numFila;
         const std::string h =
             quarn::jni::validaFila(quarn::jni::split(linea, '|'), numFila, kRuc, kNombre, kPeriodo, kMoneda);

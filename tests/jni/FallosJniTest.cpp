@@ -242,23 +242,37 @@ TEST_F(FallosJni, RegistroConBytesNul) {
     }
 }
 
-// 0x1A ends the register as its physical end does; CR-only line ends are no line ends, so a register
-// without a line feed has no record at all, and with a final one it has a single record.
+// 0x1A ends the register as its physical end does, right after a line end or in place of one; CR-only
+// line ends are no line ends: a register without a line feed is one record that keeps its CRs, and the
+// same bytes closed by a line end are that same record.
 TEST_F(FallosJni, ControlZYFinesDeLineaCr) {
-    escribir(unir(limpio("1")) + "\n" + unir(limpio("2")) + "\n\x1A" + unir(limpio("3")) + "\n");
-    EXPECT_EQ(validar().out, cuenta(2));
-    EXPECT_EQ(lineas("reg.txt.cor").size(), 2u);
+    for (const char* fin : {"\n\x1A", "\x1A"}) {
+        escribir(unir(limpio("1")) + "\n" + unir(limpio("2")) + fin + unir(limpio("3")) + "\n");
+        EXPECT_EQ(validar().out, cuenta(2)) << fin;
+        EXPECT_EQ(lineas("reg.txt.cor"), (std::vector<std::string>{unir(limpio("1")), unir(limpio("2"))}));
+    }
 
-    escribir(unir(limpio("1")) + "\r" + unir(limpio("2")) + "\r");
-    EXPECT_EQ(validar().out, cuenta(0));
-    EXPECT_EQ(leer("reg.txt.inc"), "");
-    EXPECT_EQ(leer("reg.txt.cor"), "");
+    const std::string soloCr = unir(limpio("1")) + "\r" + unir(limpio("2")) + "\r";
+    std::string inc;
+    for (const std::string fin : {"", "\r\n"}) {
+        escribir(soloCr + fin);
+        EXPECT_EQ(validar().out, cuenta(1));
+        const std::vector<std::string> filas = filasConHallazgo();
+        EXPECT_FALSE(filas.empty());
+        for (const std::string& f : filas) EXPECT_EQ(f, "1");
+        EXPECT_EQ(leer("reg.txt.cor"), "");
+        if (fin.empty()) {
+            inc = leer("reg.txt.inc");
+        } else {
+            EXPECT_EQ(leer("reg.txt.inc"), inc);
+        }
+    }
 
     escribir(unir(limpio("1")) + "\r" + unir(limpio("2")) + "\r\n");
     EXPECT_EQ(validar().out, cuenta(1));
-    const std::vector<std::string> inc = filasConHallazgo();
-    EXPECT_FALSE(inc.empty());
-    for (const std::string& f : inc) EXPECT_EQ(f, "1");
+    const std::vector<std::string> filas = filasConHallazgo();
+    EXPECT_FALSE(filas.empty());
+    for (const std::string& f : filas) EXPECT_EQ(f, "1");
     EXPECT_EQ(leer("reg.txt.cor"), "");
 }
 
@@ -293,9 +307,10 @@ TEST_F(FallosJni, CincoMillonesDeLineasVacias) {
     EXPECT_EQ(fila - 2, kVacias);
 }
 
-// Generated registers: every record (a line closed by a line feed) is either reported in ".inc" by its
-// number (its row check's lines) or copied once, unchanged, to ".cor", in order; the 101 lines belong
-// to copied records; every line is whole.
+// Generated registers: every record (a line, the last one even without a line end) is either reported
+// in ".inc" by its number (its row check's lines) or copied once, unchanged, to ".cor", in order; the
+// 101 lines belong to copied records; every line is whole. Each register is run as generated, closed by
+// a line end, and again without its final line end, which must cost no record.
 TEST_F(FallosJni, CadaRegistroUnaVez) {
     for (unsigned semilla = 1; semilla <= 3; ++semilla) {
         std::mt19937 azar(semilla);
@@ -328,27 +343,42 @@ TEST_F(FallosJni, CadaRegistroUnaVez) {
             registros.push_back(unir(f));
             registro += registros.back() + (azar() % 10 ? "\n" : "\r\n");
         }
-        escribir(registro);
-        Salida r = validar();
-        ASSERT_EQ(r.out, cuenta(static_cast<long long>(registros.size()))) << r.err;
-        const std::vector<std::string> inc = lineas("reg.txt.inc");
-        const std::vector<std::string> cor = lineas("reg.txt.cor");
-        std::map<int, std::vector<std::string>> codigos;  // codes reported per record
-        for (const std::string& l : inc) {
-            const std::vector<std::string> c = quarn::jni::split(l, '|');
-            ASSERT_EQ(c.size(), 16u) << l;
-            codigos[std::stoi(c.at(9))].push_back(c.at(3));
-        }
-        size_t siguiente = 0;  // the next line of ".cor"
-        for (size_t i = 0; i < registros.size(); ++i) {
-            const int n = static_cast<int>(i + 1);
-            const bool limpia = !codigos.count(n) || codigos[n] == std::vector<std::string>{"101"};
-            if (limpia) {
-                ASSERT_LT(siguiente, cor.size()) << "record " << n;
-                ASSERT_EQ(cor[siguiente++], registros[i]) << "record " << n;
+        // The same records with the last one not closed: an empty last line is then no line at all.
+        std::string sinFin = registro.substr(0, registro.size() - (registro.ends_with("\r\n") ? 2 : 1));
+        std::vector<std::string> registrosSinFin = registros;
+        if (registrosSinFin.back().empty()) registrosSinFin.pop_back();
+        std::string incConFin, corConFin;
+        for (const bool conFin : {true, false}) {
+            const std::vector<std::string>& esperados = conFin ? registros : registrosSinFin;
+            escribir(conFin ? registro : sinFin);
+            Salida r = validar();
+            ASSERT_EQ(r.out, cuenta(static_cast<long long>(esperados.size()))) << r.err;
+            const std::vector<std::string> inc = lineas("reg.txt.inc");
+            const std::vector<std::string> cor = lineas("reg.txt.cor");
+            std::map<int, std::vector<std::string>> codigos;  // codes reported per record
+            for (const std::string& l : inc) {
+                const std::vector<std::string> c = quarn::jni::split(l, '|');
+                ASSERT_EQ(c.size(), 16u) << l;
+                codigos[std::stoi(c.at(9))].push_back(c.at(3));
+            }
+            size_t siguiente = 0;  // the next line of ".cor"
+            for (size_t i = 0; i < esperados.size(); ++i) {
+                const int n = static_cast<int>(i + 1);
+                const bool limpia = !codigos.count(n) || codigos[n] == std::vector<std::string>{"101"};
+                if (limpia) {
+                    ASSERT_LT(siguiente, cor.size()) << "record " << n;
+                    ASSERT_EQ(cor[siguiente++], esperados[i]) << "record " << n;
+                }
+            }
+            EXPECT_EQ(siguiente, cor.size());
+            if (conFin) {
+                incConFin = leer("reg.txt.inc");
+                corConFin = leer("reg.txt.cor");
+            } else if (esperados.size() == registros.size()) {
+                EXPECT_EQ(leer("reg.txt.inc"), incConFin) << "seed " << semilla;
+                EXPECT_EQ(leer("reg.txt.cor"), corConFin) << "seed " << semilla;
             }
         }
-        EXPECT_EQ(siguiente, cor.size());
     }
 }
 

@@ -173,14 +173,17 @@ TEST(JniContarFilas, MissingFile) {
     EXPECT_EQ(salidaCapturada(), "Error: No se encontr el archivo.\n");
 }
 
-TEST(JniLlenarLista, OnlyLinesEndedByLineFeed) {
+// Every line, a last one without a line end included; a final line end adds no empty line.
+TEST(JniLlenarLista, EveryLineTheLastOneToo) {
     struct {
         std::string contenido;
         std::vector<std::string> lista;
     } cases[] = {
         {"", {}},
-        {"a", {}},
-        {"a\nb", {"a"}},
+        {"a", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\nb\r", {"a", "b\r"}},
+        {"a\nb\x1A\n", {"a", "b"}},
         {"a\n\nb\n", {"a", "", "b"}},
         {"a\r\nb\r\r\n", {"a", "b\r"}},
         {"b\na\na\n", {"b", "a", "a"}},
@@ -204,7 +207,7 @@ TEST(JniDiff, MultisetDifferenceSorted) {
         {"b\na\na\n", "a\n", "a\r\nb\r\n"},
         {"x\nx\ny\n", "x\n", "x\r\ny\r\n"},
         {"b\na\nB\n", "", "B\r\na\r\nb\r\n"},
-        {"a\nb\nc", "a\n", "b\r\n"},  // the last line without a line end is not read
+        {"a\nb\nc", "a\n", "b\r\nc\r\n"},  // the last line without a line end is a line too
         {"ab\na\n", "", "a\r\nab\r\n"},
         {"100%\n", "", "100%\r\n"},
     };

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -204,12 +205,20 @@ class AnfitrionJni : public ::testing::Test {
     // folder `nombre` laid out by prepararEntradas. `textoWindows`: the streams are in text mode.
     Corrida correr(const std::vector<std::string>& programa, const std::string& biblioteca,
                    const std::string& nombre, bool textoWindows) {
+        return correr(programa, biblioteca, nombre, textoWindows, prepararEntradas, guion);
+    }
+
+    // As above, with the inputs laid out by `preparar(carpeta)` and the script `guionDe(abs)`.
+    Corrida correr(const std::vector<std::string>& programa, const std::string& biblioteca,
+                   const std::string& nombre, bool textoWindows,
+                   const std::function<void(const fs::path&)>& preparar,
+                   const std::function<std::string(const std::string&)>& guionDe) {
         const fs::path carpeta = raiz_.path() / nombre;
         fs::create_directories(carpeta);
-        prepararEntradas(carpeta);
+        preparar(carpeta);
         const std::string abs = carpeta.string() + "/";
         const fs::path rutaGuion = raiz_.path() / (nombre + ".guion");
-        escribir(rutaGuion, guion(abs));
+        escribir(rutaGuion, guionDe(abs));
         Lanzamiento l;
         l.argv = programa;
         l.argv.insert(l.argv.end(), {biblioteca, rutaGuion.string()});
@@ -279,6 +288,119 @@ TEST_F(AnfitrionJni, ContratoBibliotecaLinux) {
     ASSERT_FALSE(despues.empty());
     EXPECT_EQ(antes, std::vector<std::string>(antes.size(), ""));
     EXPECT_EQ(despues, std::vector<std::string>(despues.size(), kTicket));
+}
+
+// The inputs of the last-line comparison: every file's last line is not empty, and it is closed by a
+// line end only in the run "con_fin", so the files with and without it hold the same lines.
+struct UltimaLinea {
+    std::string nombre;
+    std::vector<std::string> lineas;
+    Fin fin;
+    std::string cola;  // bytes that end the last line ("\r": a CR that stays in it, since no LF follows)
+    std::string tras;  // bytes after the last line and its line end ("\x1A...": the end of the input)
+};
+
+std::vector<UltimaLinea> entradasUltimaLinea() {
+    const std::vector<std::string> fondo = registros(14, 300);
+    std::vector<UltimaLinea> r = {
+        {"reg_lf.txt", registros(11, 900), Fin::lf, "", ""},
+        {"reg_crlf.txt", registros(12, 900), Fin::crlf, "", ""},
+        {"reg_cr.txt", registros(13, 300), Fin::crlf, "\r", ""},
+        {"reg_z.txt", registros(15, 300), Fin::mezcla, "", "\x1A tras control-Z\n"},
+        {"uno.txt", {kFactura}, Fin::lf, "", ""},
+        {"a.txt", elegir(fondo, 600, 16), Fin::mezcla, "", ""},
+        {"b.txt", elegir(fondo, 400, 17), Fin::crlf, "", ""},
+    };
+    for (UltimaLinea& e : r) {
+        if (e.lineas.back().empty()) e.lineas.back() = kFactura;
+    }
+    return r;
+}
+
+void prepararUltimaLinea(const fs::path& carpeta, bool cerrada) {
+    for (const UltimaLinea& e : entradasUltimaLinea()) {
+        const std::string fin = !cerrada ? "" : e.fin == Fin::lf ? "\n" : "\r\n";
+        escribir(carpeta / e.nombre, texto(e.lineas, e.fin, false) + e.cola + fin + e.tras);
+    }
+}
+
+// Every method that reads lines, on every input: counting, validating and the three set tools.
+std::string guionUltimaLinea(const std::string&) {
+    std::string r;
+    for (const UltimaLinea& e : entradasUltimaLinea()) r += "contarFilas\t" + e.nombre + "\n";
+    for (const char* reg : {"reg_lf.txt", "reg_crlf.txt", "reg_cr.txt", "reg_z.txt", "uno.txt"})
+        r += std::string("validaArchivoParametrico\t\t") + reg + "\t" + kRuc +
+             "\tEMPRESA SA\t202303\tPEN\t0.18\n";
+    r += "diff\ta.txt\tb.txt\tdif_ab.txt\n";
+    r += "diff\tb.txt\ta.txt\tdif_ba.txt\n";
+    r += "diff\treg_lf.txt\tuno.txt\tdif_reg.txt\n";
+    r += std::string("interseccion\ta.txt\tb.txt\tint_ab.txt\t") + kTicket + "\n";
+    r += "interseccion\tuno.txt\treg_lf.txt\tint_uno.txt\tT2\n";
+    r += "compararArchivos\ta.txt\tb.txt\tcmp_signos.txt\tcmp_comunes.txt\n";
+    r += "compararArchivos\treg_crlf.txt\treg_cr.txt\tcmp2_signos.txt\tcmp2_comunes.txt\n";
+    return r;
+}
+
+// Each input without the line end of its last line gives what it gives with it: every method's
+// output files, results and printed counts (a line's count from contarFilas, each list's and each
+// register's "Numero de lineas del") are the same, and the counts are the files' lines.
+TEST_F(AnfitrionJni, UltimaLineaSinSalto) {
+    struct Plataforma {
+        std::vector<std::string> programa;
+        std::string biblioteca;
+        bool textoWindows;
+    };
+    std::vector<std::pair<std::string, Plataforma>> plataformas = {
+        {"linux", {{QUARN_ANFITRION_JNI}, QUARN_BIBLIOTECA_LINUX, false}}};
+#ifdef QUARN_ANFITRION_WINDOWS
+    plataformas.push_back({"windows", {{QUARN_WINE, QUARN_ANFITRION_WINDOWS}, QUARN_DLL_WINDOWS, true}});
+#endif
+    const std::vector<UltimaLinea> entradas = entradasUltimaLinea();
+    std::map<std::string, std::string> referencia;  // the Linux run with closed last lines
+    std::string salidaReferencia;
+    for (const auto& [sistema, p] : plataformas) {
+        for (const bool cerrada : {true, false}) {
+            const std::string nombre = sistema + (cerrada ? "_con_fin" : "_sin_fin");
+            const Corrida c = correr(
+                p.programa, p.biblioteca, nombre, p.textoWindows,
+                [cerrada](const fs::path& carpeta) { prepararUltimaLinea(carpeta, cerrada); },
+                guionUltimaLinea);
+            ASSERT_EQ(c.salida.estado, 0) << nombre << ": " << c.salida.err;
+            EXPECT_EQ(c.salida.err, "") << nombre;
+            for (const UltimaLinea& e : entradas) {
+                const std::string n = std::to_string(e.lineas.size());
+                EXPECT_NE(c.salida.out.find("=> contarFilas(\"" + e.nombre + "\")\nNumero de Lineas en " +
+                                            e.nombre + ": " + n + "\n<= " + n + "\n"),
+                          std::string::npos)
+                    << nombre << ": " << e.nombre;
+                if (e.nombre.starts_with("reg") || e.nombre == "uno.txt") {
+                    EXPECT_NE(c.salida.out.find(
+                                  "=> validaArchivoParametrico(\"\", \"" + e.nombre + "\", \"" + kRuc +
+                                  "\", \"EMPRESA SA\", \"202303\", \"PEN\", \"0.18\")\n\nNumero "
+                                  "de lineas del: " +
+                                  n + "\n<= void\n"),
+                              std::string::npos)
+                        << nombre << ": " << e.nombre;
+                }
+            }
+            std::map<std::string, std::string> salidas = c.archivos;
+            for (const UltimaLinea& e : entradas) salidas.erase(e.nombre);
+            if (referencia.empty()) {
+                referencia = salidas;
+                salidaReferencia = c.salida.out;
+                continue;
+            }
+            EXPECT_EQ(c.salida.out, salidaReferencia) << nombre;
+            for (const auto& [archivo, bytes] : referencia) {
+                auto otro = salidas.find(archivo);
+                ASSERT_NE(otro, salidas.end()) << archivo << " missing from " << nombre;
+                EXPECT_TRUE(otro->second == bytes)
+                    << archivo << " differs in " << nombre << " (" << otro->second.size() << " and "
+                    << bytes.size() << " bytes)";
+            }
+            EXPECT_EQ(salidas.size(), referencia.size()) << nombre;
+        }
+    }
 }
 
 #ifdef QUARN_ANFITRION_WINDOWS

@@ -23,13 +23,10 @@ std::string horaLocal(const char* formato) {
     return std::string(texto, n);
 }
 
-// Every log line is flushed at once, so a small buffer is enough and keeps start-up cheap.
-constexpr size_t kBufferLog = 4096;
-
 }  // namespace
 
-Logger::Logger(const std::string& archivo) : nomArchLog(archivo), estado(true), descriptor(kBufferLog) {
-    descriptor.open(archivo, /*append=*/true);
+Logger::Logger(const std::string& archivo) : nomArchLog(archivo), estado(true) {
+    descriptor.abrir(archivo);
 }
 
 std::string sinSaltosDeLinea(std::string_view texto) {
@@ -57,14 +54,16 @@ void Logger::debugSeguidoDeLineaVacia(std::string_view texto) {
 void Logger::escribirLinea(std::string_view texto, bool lineaVacia) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!estado) return;
-    if (!descriptor.isOpen() || !descriptor.ok()) {
+    if (!descriptor.abierto() || !descriptor.ok()) {
         std::fprintf(stderr, "Error al abrir %s\n", nomArchLog.c_str());
         quarn::terminarProceso(1);
     }
+    // The whole line in one write, its line ends already in text-mode form (the text holds no LF of
+    // its own): runs sharing the log cannot put a line of theirs inside it. A failed write shows at
+    // the next line.
     std::string linea = horaLocal("%m-%d-%Y %X");
-    linea.append(1, '|').append(sinSaltosDeLinea(texto)).append(lineaVacia ? "\n\n" : "\n");
-    descriptor.write(linea);
-    descriptor.flush();
+    linea.append(1, '|').append(sinSaltosDeLinea(texto)).append(lineaVacia ? "\r\n\r\n" : "\r\n");
+    descriptor.anexar(linea);
 }
 
 std::string getPeriodoCalendar() {
@@ -77,8 +76,8 @@ std::string getLogFilePath() {
     const std::string logDir = ".." + sep + ".." + sep + "logs";
     quarn::crearDirectorio(logDir);
     const std::string rutaLog = logDir + sep + "appQuarnC_" + periodo + ".log";
-    quarn::TextWriter prueba(kBufferLog);
-    if (prueba.open(rutaLog, /*append=*/true) && prueba.close()) return rutaLog;
+    quarn::ArchivoAnexo prueba;
+    if (prueba.abrir(rutaLog) && prueba.cerrar()) return rutaLog;
     std::fputs("Warning: No se pudo acceder al directorio de logs. Usando directorio actual.\n", stderr);
     return "." + sep + "appQuarnC_" + periodo + ".log";
 }

@@ -5,21 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "platform/TextFile.h"
+#include "platform/ArchivoAnexo.h"
 
 namespace quarn {
 
-// One Logger per process, shared by every thread: each debug call writes its whole line and flushes
-// it under the Logger's mutex, so lines never interleave.
+// One Logger per process, shared by every thread: each debug call writes its whole line under the
+// Logger's mutex, in one write on a file opened for appending, so lines never interleave, neither with
+// the other threads' lines nor with those of other runs that share the monthly log.
 class Logger {
   public:
-    // Opens `archivo` for appending in text mode (created when missing). A failed open is not reported
-    // here: it ends the process at the first debug call.
+    // Opens `archivo` for appending (created when missing); lines end in CR LF, as in text mode. A
+    // failed open is not reported here: it ends the process at the first debug call.
     explicit Logger(const std::string& archivo);
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
-    // Writes the time stamp, "|", `texto` and a line end, then flushes. Every CR and LF of `texto` is
+    // Writes the time stamp, "|", `texto` and a line end, in one write. Every CR and LF of `texto` is
     // written as the two characters "\r" or "\n": a path, argument or value read from outside cannot
     // start a log line of its own. When the file could not be opened or an earlier write failed,
     // prints "Error al abrir " + the path on standard error and ends the process with status 1.
@@ -35,7 +36,7 @@ class Logger {
 
     std::string nomArchLog;
     bool estado;
-    quarn::TextWriter descriptor;
+    quarn::ArchivoAnexo descriptor;
     std::mutex mutex_;
 };
 

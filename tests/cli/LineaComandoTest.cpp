@@ -1,5 +1,10 @@
 // Start-up, dispatch, the monthly log and the missing-argument statuses of appQuarnC.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 
 #include "Programa.h"
 
@@ -124,6 +129,51 @@ TEST_F(Cli, TextoDeFueraNoAgregaLineasAlLog) {
         if (c.args.size() == 1) nombre = "x" + kFalsaVista;
         EXPECT_EQ(log(), concatenar(inicioLog(static_cast<int>(c.args.size()) + 1, nombre), c.propias))
             << c.args[0] << " " << c.args.back();
+    }
+}
+
+// Runs that share the monthly log at once never split each other's lines: half of them log a name far
+// longer than any write buffer, carrying text shaped like log lines, which a split would leave at the
+// start of a line of its own. Every line must come out whole, with its time stamp, exactly once.
+TEST_F(Cli, CorridasSimultaneasNoPartenLineasDelLog) {
+    // Wine starts a program far more slowly and takes a command line of at most 32,767 characters.
+    const int kCorridas = programaWindows ? 16 : 100;
+    const size_t kLargo = programaWindows ? 20000 : 64000;
+    const std::string kFalsa = "12-31-2099 23:59:59|FORGED LINE ";
+    // Each run waits for one line of this pipe before the program starts, so that all of them start
+    // together once the test writes the lines. The test holds the pipe open, so that no run waits to open it.
+    const std::string salida = (raiz.path() / "arranque").string();
+    ASSERT_EQ(mkfifo(salida.c_str(), 0600), 0);
+    const int arranque = open(salida.c_str(), O_RDWR);
+    ASSERT_GE(arranque, 0);
+    std::map<std::string, int> esperadas;  // each expected line text, with how many times
+    std::vector<pid_t> corridas;
+    for (int i = 0; i < kCorridas; ++i) {
+        std::string nombre = "corrida" + std::to_string(i);
+        if (i % 2 == 1) {
+            while (nombre.size() < kLargo) nombre += " " + kFalsa;
+        }
+        for (const std::string& linea : concatenar(inicioLog(2, nombre), {kCierreLog})) ++esperadas[linea];
+        Lanzamiento l;
+        l.argv = {"/bin/sh", "-c", "read linea < \"$0\"; exec \"$@\"", salida, programa, nombre};
+        l.carpeta = trabajo();
+        corridas.push_back(lanzarProceso(l));
+    }
+    const std::string lineas(static_cast<size_t>(kCorridas), '\n');
+    EXPECT_EQ(write(arranque, lineas.data(), lineas.size()), static_cast<ssize_t>(lineas.size()));
+    for (pid_t pid : corridas) EXPECT_EQ(esperarProceso(pid), 0);
+    close(arranque);
+    std::map<std::string, int> vistas;
+    for (const std::string& linea : log()) ++vistas[linea];
+    // Named by their first bytes and size: a long line in full would drown the report.
+    for (const auto& [linea, veces] : vistas) {
+        const auto esperada = esperadas.find(linea);
+        EXPECT_EQ(veces, esperada == esperadas.end() ? 0 : esperada->second)
+            << linea.substr(0, 60) << "... (" << linea.size() << " bytes)";
+    }
+    for (const auto& [linea, veces] : esperadas) {
+        EXPECT_TRUE(vistas.count(linea))
+            << "missing: " << linea.substr(0, 60) << "... (" << linea.size() << " bytes)";
     }
 }
 

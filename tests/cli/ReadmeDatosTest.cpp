@@ -169,13 +169,14 @@ TEST_F(ReadmeDatos, LosPasosDanLoQueDiceElReadme) {
     // The same data, started in other folders.
     const std::string mes = nombreLog().substr(std::string("appQuarnC_").size(), 6);
     for (const std::vector<std::string>& f : readme::tablaMarcada(readme, "rutas")) {
-        ASSERT_EQ(f.size(), 4u);
+        ASSERT_EQ(f.size(), 5u);
         const std::vector<std::string> args = palabras(f[1]);
         ASSERT_EQ(args.size(), 5u) << f[1];
         std::string log = f[2];
         log.replace(log.find("YYYYMM"), 6, mes);
         fs::remove(raiz.path() / log);
-        ejecutarEn(f[0], args);
+        const Salida s = ejecutarEn(f[0], args);
+        EXPECT_EQ(std::to_string(s.estado), f[4]) << f[0] << ": " << f[1];
         EXPECT_TRUE(fs::exists(raiz.path() / log)) << f[0] << ": " << log;
         const fs::path datos = raiz.path() / f[0] / (args[1] + args[2] + ".FUN");
         EXPECT_EQ(hallazgos(TempDir::readBytes(datos.string())), f[3]) << f[0] << ": " << f[1];

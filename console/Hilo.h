@@ -9,6 +9,7 @@
 
 namespace quarn {
 
+class ArchivosLlamada;
 class Logger;
 
 // Used from the main thread only; the workers it starts share its slot table and engine.
@@ -26,8 +27,12 @@ class Hilo {
     // tables, validates the pieces carpeta + archivo + 1 .. nProc on worker threads and returns when all
     // are joined. Returns false when a worker could not be started or a piece's outputs were not all
     // written (each reported on standard error and in the log); true otherwise.
+    // `corrida` holds the run's files (the register and prop.properties at least); the pieces, the
+    // database file and every piece's result files are added to it before any worker starts, and a
+    // result written apart waits there to be put in place by the caller. Without it the call keeps a
+    // set of its own and puts such results in place itself once the workers are joined.
     bool gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
-                                        int origen, int tipoVal);
+                                        int origen, int tipoVal, ArchivosLlamada* corrida = nullptr);
 
     // `aviso` is called with a piece's number on the worker's thread once its worker has ended (its
     // files closed, its slot freed), before the dispatcher joins it. Set before the run starts.

@@ -152,7 +152,8 @@ TEST_F(FallosJni, SalidasNoEscribibles) {
 }
 
 // An output that is the register itself under another name (a hard link, a symbolic link): the
-// register is read whole and stays as it was, and both outputs are those of a run without the link.
+// register is read whole, and both outputs are those of a run without the link. A hard link leaves the
+// register as it was; a symbolic link stays a link, and the register it leads to gets that output.
 TEST_F(FallosJni, SalidaQueEsElRegistro) {
     const std::string registro =
         unir(limpio("1")) + "\n" + unir(limpio("2")) + "|34\n" + unir(limpio("3")) + "\n";
@@ -177,10 +178,12 @@ TEST_F(FallosJni, SalidaQueEsElRegistro) {
         const Salida r = validar();
         EXPECT_EQ(r.out, cuenta(3)) << nombre << ": " << r.err;
         EXPECT_EQ(r.err, referencia.err) << nombre;
-        EXPECT_EQ(leer("reg.txt"), registro) << nombre;
+        const std::string& suya = std::string(c.salida) == "reg.txt.inc" ? inc : cor;
+        EXPECT_EQ(leer("reg.txt"), c.simbolico ? suya : registro) << nombre;
         EXPECT_EQ(leer("reg.txt.inc"), inc) << nombre;
         EXPECT_EQ(leer("reg.txt.cor"), cor) << nombre;
-        EXPECT_FALSE(fs::is_symlink(carpeta + c.salida)) << nombre;
+        EXPECT_EQ(fs::is_symlink(carpeta + c.salida), c.simbolico) << nombre;
+        escribir(registro);
     }
 }
 

@@ -177,6 +177,12 @@ bool LecturaCruda::leer(std::string_view& bloque, uint64_t maximo) {
 }
 
 EscrituraCruda::~EscrituraCruda() {
+    // An output written apart replaces a file only when closed on purpose: one left open is removed.
+    if (salida_.apartada() && archivo_ != kSinArchivo) {
+        cerrarSistema(archivo_);
+        archivo_ = kSinArchivo;
+        salida_.descartar();
+    }
     cerrar();
 }
 

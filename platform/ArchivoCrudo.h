@@ -79,6 +79,7 @@ class LecturaCruda {
 class EscrituraCruda {
   public:
     EscrituraCruda() = default;
+    // Closes the output; one written apart and not closed is discarded instead.
     ~EscrituraCruda();
     EscrituraCruda(const EscrituraCruda&) = delete;
     EscrituraCruda& operator=(const EscrituraCruda&) = delete;

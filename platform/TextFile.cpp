@@ -176,7 +176,13 @@ int TextReader::get() {
 }
 
 TextWriter::~TextWriter() {
-    close();
+    // An output written apart replaces a file only when closed on purpose: one left open (an exception
+    // on the way) is removed, not delivered half-written.
+    if (salida_.apartada()) {
+        discard();
+    } else {
+        close();
+    }
 }
 
 bool TextWriter::open(const std::string& path, bool append) {

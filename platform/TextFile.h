@@ -79,6 +79,7 @@ class TextWriter {
     static constexpr size_t kDefaultBlock = 1 << 20;
     // `blockSize` is the buffer flushed to the file in one write (at least 2 bytes).
     explicit TextWriter(size_t blockSize = kDefaultBlock) : block_(blockSize < 2 ? 2 : blockSize) {}
+    // Closes the output; one written apart and not closed is discarded instead.
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;

@@ -232,6 +232,11 @@ TEST_F(SalidaArchivoTest, NadaQuedaAparte) {
         ASSERT_TRUE(entregada.close());
         ASSERT_TRUE(eliminada.open(dir.file("f.txt"), ll) && eliminada.writtenApart());
         ASSERT_TRUE(eliminada.close());
+        {
+            quarn::TextWriter olvidada;  // never closed (an exception on the way): not delivered
+            ASSERT_TRUE(olvidada.open(dir.file("sub/enlace.txt"), ll) && olvidada.writtenApart());
+            olvidada.write("a medias\n");
+        }
         ll.eliminar(dir.file("f.txt"));  // its file apart
         ll.eliminar(dir.file("f.txt"));  // now the output itself, which is an input: left alone
         EXPECT_EQ(nombres().size(), antes.size() + 1);  // only the delivered file apart is left

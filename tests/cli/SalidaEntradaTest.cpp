@@ -1,6 +1,7 @@
 // The tools "join", "split" and "enum" with an output that is one of their own inputs: the same name, a
 // "./" spelling, a hard link or a symbolic link. No input line is lost before it is read; an output
 // reached through a symbolic link keeps its link, and the file it leads to gets the output.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -141,6 +142,11 @@ TEST_F(Cli, SalidaQueEsUnaEntradaNoPierdeLineas) {
          {{"reg", kRegistroEnu}, {"reg.enu", kRegistroEnu}}},
     };
     for (const Caso& c : casos) {
+        // The Windows program (under wine) sees a Linux symbolic link as the file it leads to, not as a
+        // link: those cases are the Linux program's.
+        if (kProgramaWindows &&
+            std::any_of(c.enlaces.begin(), c.enlaces.end(), [](const Enlace& e) { return e.simbolico; }))
+            continue;
         fs::remove_all(trabajo());
         fs::create_directories(trabajo());
         for (const Archivo& a : c.antes) escribir(a.nombre, a.bytes);

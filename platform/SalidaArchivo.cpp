@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,12 @@
 namespace quarn {
 
 namespace {
+
+// A regular file just opened: which file it is, and how many bytes it holds.
+struct ArchivoAbierto {
+    IdentidadEnDisco id;
+    uint64_t bytes = 0;
+};
 
 // Tries before giving up on a free name for a file apart.
 constexpr int kIntentosNombre = 100;
@@ -67,15 +74,16 @@ int crearNuevo(const std::string& ruta) {
                  _S_IREAD | _S_IWRITE);
 }
 
-// The identity of the open file `fd`; none when it is not a regular file.
-std::optional<IdentidadEnDisco> identidadAbierta(int fd) {
+// The identity and size of the open file `fd`; none when it is not a regular file.
+std::optional<ArchivoAbierto> identidadAbierta(int fd) {
     const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(h) != FILE_TYPE_DISK || GetFileInformationByHandle(h, &info) == 0 ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::nullopt;
-    return IdentidadEnDisco{info.dwVolumeSerialNumber,
-                            (uint64_t{info.nFileIndexHigh} << 32) | uint64_t{info.nFileIndexLow}};
+    return ArchivoAbierto{
+        {info.dwVolumeSerialNumber, (uint64_t{info.nFileIndexHigh} << 32) | uint64_t{info.nFileIndexLow}},
+        (uint64_t{info.nFileSizeHigh} << 32) | uint64_t{info.nFileSizeLow}};
 }
 
 bool vaciar(int fd) {
@@ -119,10 +127,11 @@ int crearNuevo(const std::string& ruta) {
     return ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
 }
 
-std::optional<IdentidadEnDisco> identidadAbierta(int fd) {
+std::optional<ArchivoAbierto> identidadAbierta(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return IdentidadEnDisco{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    return ArchivoAbierto{{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)},
+                          static_cast<uint64_t>(st.st_size)};
 }
 
 bool vaciar(int fd) {
@@ -166,10 +175,11 @@ int SalidaArchivo::abrir(const std::string& destino, ArchivosLlamada* llamada) {
         error_ = describir("cannot open", destino, errno);
         return -1;
     }
-    const std::optional<IdentidadEnDisco> id = identidadAbierta(fd);
-    if (!id || llamada == nullptr || !llamada->debeApartarse(*id, destino)) {
-        // Where it stands: a device or a pipe is written as it is, a regular file is emptied first.
-        if (id && !vaciar(fd)) {
+    const std::optional<ArchivoAbierto> abierto = identidadAbierta(fd);
+    if (!abierto || llamada == nullptr || !llamada->debeApartarse(abierto->id, destino)) {
+        // Where it stands: a device or a pipe is written as it is, a regular file is emptied first. An
+        // empty file is not truncated: the file system would then flush it to disk at its close.
+        if (abierto && abierto->bytes > 0 && !vaciar(fd)) {
             error_ = describir("cannot open", destino, errno);
             cerrarDescriptor(fd);
             return -1;

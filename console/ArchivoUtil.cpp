@@ -10,7 +10,7 @@
 
 #include "console/FinProceso.h"
 #include "platform/ArchivoCrudo.h"
-#include "platform/SalidasAparte.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/TextFile.h"
 
 namespace quarn {
@@ -37,9 +37,9 @@ bool ArchivoUtil::cerrarSalida(quarn::TextWriter& salida, const std::string& rut
     return false;
 }
 
-bool ArchivoUtil::colocarSalidas(quarn::SalidasAparte& aparte) {
+bool ArchivoUtil::colocarSalidas(quarn::ArchivosLlamada& llamada) {
     std::string destino, error;
-    if (aparte.colocar(destino, error)) return true;
+    if (llamada.colocar(destino, error)) return true;
     reportarFallo("ERROR:No se pudo escribir el archivo " + destino, error);
     return false;
 }
@@ -66,21 +66,20 @@ int ArchivoUtil::contarFilas(const std::string& ruta, quarn::MapaLineas* mapa) {
     return static_cast<int>(m.lineas);
 }
 
-int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const quarn::MapaLineas& mapa) {
+int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const quarn::MapaLineas& mapa,
+                                quarn::ArchivosLlamada& llamada) {
     const auto tam = static_cast<long long>(cantCorte);
     if (!mapa.limpio || cantCorte <= 1 || mapa.paso == 0 || static_cast<uint64_t>(tam) % mapa.paso != 0)
         return -1;
     {
         quarn::LecturaCruda entrada;
-        if (!entrada.abrir(rutaTxt) || !(entrada.identidad() == mapa.identidad) ||
-            entrada.identidad().bytes != mapa.bytes)
+        if (!entrada.abrir(rutaTxt) || !(entrada.version() == mapa.version) ||
+            entrada.version().bytes != mapa.bytes)
             return -1;  // changed since it was counted (or gone): the usual cut reads it as it is now
     }
     // Piece 1 holds lines 1 .. tam - 1, piece k lines (k - 1) * tam .. k * tam - 1; a piece opens at
     // every multiple of tam up to one past the last line, so the last may be empty.
     const long long piezas = 1 + (mapa.lineas + 1) / tam;
-    // A piece that is the input itself is left to the cut piece by piece, which writes it apart.
-    if (quarn::mismoQueAlgunNumerado(rutaTxt, rutaTxt, "", piezas)) return -1;
     struct Fallo {
         bool lectura = false;
         std::string error;
@@ -96,7 +95,7 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
             Fallo& fallo = fallos[static_cast<size_t>(k - 1)];
             const uint64_t desde = k == 1 ? 0 : mapa.inicio((k - 1) * tam), hasta = mapa.inicio(k * tam);
             entrada.ubicar(desde);
-            if (!abierta || !pieza.crear(rutaTxt + std::to_string(k)) ||
+            if (!abierta || !pieza.crear(rutaTxt + std::to_string(k), llamada) ||
                 !pieza.copiar(entrada, hasta - entrada.posicion()) || !pieza.cerrar()) {
                 pieza.cerrar();
                 fallo.lectura = !abierta || entrada.fallo();
@@ -116,7 +115,7 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
         // What the cut piece by piece leaves: no piece after an unreadable input, none after the one
         // that could not be written.
         for (long long j = fallo.lectura ? 1 : k + 1; j <= piezas; ++j)
-            std::remove((rutaTxt + std::to_string(j)).c_str());
+            llamada.eliminar(rutaTxt + std::to_string(j));
         if (fallo.lectura) {
             reportarFallo("ERROR:No se pudo leer el archivo " + rutaTxt, fallo.error);
         } else {
@@ -124,27 +123,30 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
         }
         throw quarn::FinProceso(-1);
     }
+    if (!colocarSalidas(llamada)) throw quarn::FinProceso(-1);
     return static_cast<int>(piezas);
 }
 
 int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie,
-                             const quarn::MapaLineas* mapa) {
+                             const quarn::MapaLineas* mapa, quarn::ArchivosLlamada* corrida) {
     registrar("Inicia Corte:" + rutaTxt);
     if (cantCorte == 0) {
         reportarFallo("ERROR:La cantidad de lineas de corte debe ser distinta de 0", "");
         throw quarn::FinProceso(-1);
     }
+    // A piece that is a file the call reads (the input itself, say) is written apart, and put in place
+    // once the input is closed.
+    quarn::ArchivosLlamada propia;
+    quarn::ArchivosLlamada& llamada = corrida != nullptr ? *corrida : propia;
+    llamada.agregarEntrada(rutaTxt);
     if (mapa != nullptr && !serie) {
-        if (const int n = cortarCopiando(rutaTxt, cantCorte, *mapa); n >= 0) return n;
+        if (const int n = cortarCopiando(rutaTxt, cantCorte, *mapa, llamada); n >= 0) return n;
     }
     quarn::TextReader entrada;
     if (!entrada.open(rutaTxt)) {
         std::fputs("Error: No se encontr el archivo.\n", stdout);
         throw quarn::FinProceso(-1);
     }
-    // A piece that is the input itself is written apart, and put in place once the input is closed.
-    quarn::SalidasAparte aparte;
-    aparte.agregarEntrada(rutaTxt);
     quarn::TextWriter pieza;
     std::string rutaPieza;
     std::string linea;
@@ -155,8 +157,8 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
         if (i == 1 || i % cantCorte == 0) {
             if (!cerrarSalida(pieza, rutaPieza)) throw quarn::FinProceso(-1);
             rutaPieza = rutaTxt + std::to_string(++n);
-            if (std::string error; !aparte.abrir(pieza, rutaPieza, error)) {
-                reportarFallo("ERROR:No se pudo escribir el archivo " + rutaPieza, error);
+            if (!pieza.open(rutaPieza, llamada)) {
+                reportarFallo("ERROR:No se pudo escribir el archivo " + rutaPieza, pieza.error());
                 throw quarn::FinProceso(-1);
             }
         }
@@ -186,16 +188,16 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
     if (entrada.failed()) {
         // An input that cannot be read leaves no piece behind, as one that cannot be opened.
         pieza.close();
-        for (long long k = 1; k <= n; ++k) aparte.eliminar(rutaTxt + std::to_string(k));
+        for (long long k = 1; k <= n; ++k) llamada.eliminar(rutaTxt + std::to_string(k));
         falloLectura(entrada, rutaTxt);
     }
     entrada.close();
-    if (!cerrarSalida(pieza, rutaPieza) || !colocarSalidas(aparte)) throw quarn::FinProceso(-1);
+    if (!cerrarSalida(pieza, rutaPieza) || !colocarSalidas(llamada)) throw quarn::FinProceso(-1);
     return n;
 }
 
 bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte,
-                               bool aparte) {
+                               quarn::ArchivosLlamada* corrida) {
     static constexpr std::string_view kMarca = "[N]";
     const size_t marca = fichPrefijo.find(kMarca);
     if (marca == std::string::npos) {
@@ -204,17 +206,13 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     }
     const std::string antes = fichPrefijo.substr(0, marca);
     const std::string despues = fichPrefijo.substr(marca + kMarca.size());
-    // An output that is one of the pieces is written apart and put in place once every piece is read.
-    quarn::SalidasAparte apartadas;
-    std::string rutaSalida = ficheroUnir, error;
-    if (aparte || quarn::mismoQueAlgunNumerado(ficheroUnir, antes, despues, cantCorte))
-        rutaSalida = apartadas.apartar(ficheroUnir, error);
-    if (rutaSalida.empty()) {
-        reportarFallo("ERROR:No se pudo escribir el archivo " + ficheroUnir, error);
-        return false;
-    }
+    // An output that is one of the pieces (or another file of the run) is written apart and put in
+    // place once every piece is read.
+    quarn::ArchivosLlamada propia;
+    quarn::ArchivosLlamada& llamada = corrida != nullptr ? *corrida : propia;
+    for (long long k = 1; k <= cantCorte; ++k) llamada.agregarEntrada(antes + std::to_string(k) + despues);
     quarn::TextWriter salida;
-    if (!salida.open(rutaSalida)) return cerrarSalida(salida, ficheroUnir);
+    if (!salida.open(ficheroUnir, llamada)) return cerrarSalida(salida, ficheroUnir);
     bool correcto = true;
     // A wider counter: with a count of INT_MAX an int would overflow on its last step.
     for (long long k = 1; k <= cantCorte; ++k) {
@@ -230,7 +228,7 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
             correcto = false;
         }
     }
-    return cerrarSalida(salida, ficheroUnir) && colocarSalidas(apartadas) && correcto;
+    return cerrarSalida(salida, ficheroUnir) && colocarSalidas(llamada) && correcto;
 }
 
 }  // namespace quarn

@@ -11,7 +11,7 @@
 
 namespace quarn {
 
-class SalidasAparte;
+class ArchivosLlamada;
 class TextReader;
 class TextWriter;
 
@@ -37,21 +37,22 @@ class ArchivoUtil {
     // empty pieces. A new piece starts at line number 1 and at every multiple of |`cantCorte`|;
     // with `serie` each line is written as its number, "<", the line.
     // REQUIRES: cantCorte != 0 (refused with quarn::FinProceso(-1)). A missing input throws it too.
-    // A piece that is the input itself (a link to it) is written apart and put in place at the end.
+    // A piece that is the input itself (a link to it), another piece, or a file of `corrida` (the
+    // validation run's files, when given) is written apart and put in place at the end.
     // `mapa`, the count's map of the same file, lets the pieces be copied as raw bytes when the file
     // is still as counted and text mode would write it back unchanged; the pieces are the same.
     int cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie,
-                    const quarn::MapaLineas* mapa = nullptr);
+                    const quarn::MapaLineas* mapa = nullptr, quarn::ArchivosLlamada* corrida = nullptr);
 
     // Writes to `ficheroUnir` the non-empty lines of the pieces that `fichPrefijo` names with its first
     // "[N]" replaced by 1..`cantCorte`, in order; a piece that cannot be opened is reported on standard
-    // output and skipped. An output that is one of the pieces (same file, whatever the spelling) is
-    // written beside it and put in its place at the end, so it holds the join of the pieces as they were;
-    // so is any output when `aparte` is set (the caller knows it to be another file it reads).
+    // output and skipped. An output that is one of the pieces (same file, whatever the spelling), or a
+    // file of `corrida` (the validation run's files, when given), is written beside it and put in its
+    // place at the end, so it holds the join of the pieces as they were.
     // Returns false, after reporting it, when the pattern has no "[N]" (nothing is written), or when the
     // output or a piece could not be written or read.
     [[nodiscard]] bool unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte,
-                                    bool aparte = false);
+                                    quarn::ArchivosLlamada* corrida = nullptr);
 
     // Numbers the non-empty lines of `ruta` into `ruta` + ".enu" as "<row>|<line>", field 4 replaced by
     // the record key above 30 separators and padded to 49 separators. Returns 0 when done, 1 when `ruta`
@@ -73,18 +74,22 @@ class ArchivoUtil {
     [[nodiscard]] bool interseccion(const std::string& s11, const std::string& s12, const std::string& s13,
                                     const std::string& ticket);
 
+    // Puts the outputs of `llamada` written apart in place; reports ("ERROR:No se pudo escribir el
+    // archivo <output> (<reason>)") the one that cannot be and returns false.
+    bool colocarSalidas(quarn::ArchivosLlamada& llamada);
+
   private:
     int generarCarSecuencia(std::string* text);
     // The cut of a file that `mapa` shows clean, by raw copies; -1 when it does not apply.
-    int cortarCopiando(const std::string& rutaTxt, int cantCorte, const quarn::MapaLineas& mapa);
+    int cortarCopiando(const std::string& rutaTxt, int cantCorte, const quarn::MapaLineas& mapa,
+                       quarn::ArchivosLlamada& llamada);
 
     void registrar(const std::string& texto);
     bool cerrarSalida(quarn::TextWriter& salida, const std::string& ruta);
-    // Puts the outputs written apart in place; reports the one that cannot be and returns false.
-    bool colocarSalidas(quarn::SalidasAparte& aparte);
+    bool escribirLineas(const quarn::LineasRepetidas& lineas, const std::string& ruta,
+                        quarn::ArchivosLlamada& llamada);
     void reportarFallo(const std::string& mensaje, const std::string& detalle);
     [[noreturn]] void falloLectura(const quarn::TextReader& entrada, const std::string& ruta);
-    bool escribirLineas(const quarn::LineasRepetidas& lineas, const std::string& ruta);
 
     Logger* log = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "console/ArchivoUtil.h"
 #include "console/FinProceso.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/ConjuntosLineas.h"
 #include "platform/ListaArchivo.h"
 #include "platform/TextFile.h"
@@ -49,9 +50,10 @@ std::vector<std::string> ArchivoUtil::llenarLista(const char* ruta) {
     return lista;
 }
 
-bool ArchivoUtil::escribirLineas(const quarn::LineasRepetidas& lineas, const std::string& ruta) {
+bool ArchivoUtil::escribirLineas(const quarn::LineasRepetidas& lineas, const std::string& ruta,
+                                 quarn::ArchivosLlamada& llamada) {
     quarn::TextWriter salida;
-    if (salida.open(ruta)) quarn::escribirLineas(salida, lineas);
+    if (salida.open(ruta, llamada)) quarn::escribirLineas(salida, lineas);
     return cerrarSalida(salida, ruta);
 }
 
@@ -66,7 +68,10 @@ bool ArchivoUtil::diferencia(const std::string& s1, const std::string& s2, const
         falloLectura(entrada, ruta);
     });
     std::fputs("inicaa...\n", stdout);
-    return escribirLineas(resta.restantes(), s3);
+    quarn::ArchivosLlamada llamada;
+    llamada.agregarEntrada(s1);
+    llamada.agregarEntrada(s2);
+    return escribirLineas(resta.restantes(), s3, llamada) && colocarSalidas(llamada);
 }
 
 bool ArchivoUtil::interseccion(const std::string& s11, const std::string& s12, const std::string& s13,
@@ -77,9 +82,12 @@ bool ArchivoUtil::interseccion(const std::string& s11, const std::string& s12, c
         [this](const quarn::TextReader& entrada, const std::string& ruta) { falloLectura(entrada, ruta); });
     std::fputs("despues de llenar lista", stdout);
     const quarn::LineasRepetidas comunes = conteo.tomadas();
-    const bool principal = escribirLineas(comunes, s13);
-    const bool copia = escribirLineas(comunes, s13 + ".txt");
-    return principal && copia;
+    quarn::ArchivosLlamada llamada;
+    llamada.agregarEntrada(s11);
+    llamada.agregarEntrada(s12);
+    const bool principal = escribirLineas(comunes, s13, llamada);
+    const bool copia = escribirLineas(comunes, s13 + ".txt", llamada);
+    return colocarSalidas(llamada) && principal && copia;
 }
 
 }  // namespace quarn

@@ -4,7 +4,7 @@
 
 #include "console/ArchivoUtil.h"
 #include "console/Separadores.h"
-#include "platform/SalidasAparte.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/TextFile.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
@@ -22,12 +22,12 @@ constexpr int kSeparadoresConClave = 30;
 int ArchivoUtil::enumerarArchivoTxt(const std::string& ruta) {
     const std::string rutaEnu = ruta + ".enu";
     // A ".enu" that is the input itself is written apart, and put in place once the input is closed.
-    quarn::SalidasAparte aparte;
-    aparte.agregarEntrada(ruta);
+    quarn::ArchivosLlamada llamada;
+    llamada.agregarEntrada(ruta);
     quarn::TextWriter salida;
     // The output is created before the input is opened, so a missing input leaves it empty.
-    if (std::string error; !aparte.abrir(salida, rutaEnu, error)) {
-        reportarFallo("ERROR:No se pudo escribir el archivo " + rutaEnu, error);
+    if (!salida.open(rutaEnu, llamada)) {
+        reportarFallo("ERROR:No se pudo escribir el archivo " + rutaEnu, salida.error());
         return -1;
     }
     quarn::TextReader entrada;
@@ -55,7 +55,7 @@ int ArchivoUtil::enumerarArchivoTxt(const std::string& ruta) {
         return -1;
     }
     entrada.close();
-    return cerrarSalida(salida, rutaEnu) && colocarSalidas(aparte) ? 0 : -1;
+    return cerrarSalida(salida, rutaEnu) && colocarSalidas(llamada) ? 0 : -1;
 }
 
 int ArchivoUtil::generarCarSecuencia(std::string* text) {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/EntradasCorrida.h"
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 #include "console/TablaHilos.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/Regex.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
@@ -39,7 +39,7 @@ bool Hilo::reportarFalloBaseDatos() const {
 }
 
 bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
-                                          int origen, int tipoVal) {
+                                          int origen, int tipoVal, ArchivosLlamada* corrida) {
     log->debug("Inicia gestorValidadorParametricoHilo ");
     falloBaseDatos_.clear();
     // Memory statistics take a global lock on every allocation, which stops five connections from
@@ -57,7 +57,10 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         return true;
     }
     log->debug("Se procesara " + std::to_string(nProc));
-    pm.fijarEntradasCorrida(identidadesEntradas(carpeta + archivo, nProc));
+    ArchivosLlamada propia;
+    ArchivosLlamada& archivos = corrida != nullptr ? *corrida : propia;
+    archivos.agregarEntrada(carpeta + archivo);
+    pm.prepararCorrida(archivos, carpeta + archivo, nProc);
 
     // Handles grow as pieces start, so an absurd piece count costs nothing before its threads exist.
     std::vector<std::thread> threads;
@@ -96,6 +99,13 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     if (!motivos.empty())
         falloBaseDatos_ =
             "ERROR: no se pudo consultar la base de datos " + pm.rutaSqlite() + " (" + motivos + ")";
+    if (corrida == nullptr) {
+        std::string destino, error;
+        if (!propia.colocar(destino, error)) {
+            reportarFallo("ERROR:No se pudo escribir el archivo " + destino + " (" + error + ")");
+            return false;
+        }
+    }
     return !hilos.huboFallo();
 }
 

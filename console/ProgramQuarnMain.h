@@ -14,12 +14,12 @@
 
 #include "console/ConexionPropuesta.h"
 #include "console/PROPCOMP.h"
-#include "platform/MismoArchivo.h"
 #include "rules/Utilitario.h"
 #include "rules/ValidacionDataArchivoPlano.h"
 
 namespace quarn {
 
+class ArchivosLlamada;
 class Logger;
 class TablaHilos;  // the dispatcher's table of five worker slots, defined with Hilo
 
@@ -43,7 +43,7 @@ class ProgramQuarnMain {
     std::string CORRELATIVO;  // no key fills it: always empty
     std::string CIIU;
     std::string ESTABTRIBU;
-    std::vector<IdentidadRuta> entradasCorrida_;
+    ArchivosLlamada* corrida_ = nullptr;  // the run's files, lent by the dispatcher
 
   public:
     // Keeps `log` (not owned; it must outlive the engine); every run parameter starts empty.
@@ -54,10 +54,12 @@ class ProgramQuarnMain {
     // status -1 (the line list's message on standard output).
     void cargarParametros(const std::string& ruta);
 
-    // The files the whole run reads (the register and its pieces, see identidadesEntradas): a piece's
-    // result file that is one of them is written apart, so that no worker empties another's piece.
-    // REQUIRES: called before any worker starts; read-only while they run.
-    void fijarEntradasCorrida(std::vector<IdentidadRuta> entradas) { entradasCorrida_ = std::move(entradas); }
+    // Notes in `corrida` the files of a run of `nPiezas` pieces of `rutaRegistro` that the workers read
+    // (the pieces and the database file of RUTA_SQLITE) and those they write (every piece's result
+    // files), and opens every worker's results as outputs of `corrida`: a result that is one of these
+    // files, or another result, is written apart and waits there to be put in place.
+    // REQUIRES: called after cargarParametros and before any worker starts; `corrida` outlives them.
+    void prepararCorrida(ArchivosLlamada& corrida, const std::string& rutaRegistro, long long nPiezas);
 
     // The database path the workers open (the run parameter RUTA_SQLITE), as loaded.
     const std::string& rutaSqlite() const { return RUTA_SQLITE; }

@@ -1,8 +1,9 @@
 // Joins the result files of a validation run's pieces while later pieces are still being validated, so
 // that the joins cost the run little more than their last pieces. The joined files come out exactly as
 // the joins after the dispatcher would write them; anything unusual (a result file that cannot be opened
-// or read, a joined file that cannot be written) makes it give up, and the caller then joins the usual
-// way, which reports what it finds.
+// or read, a joined file that cannot be written, a joined file that is a file of the run, a piece's
+// result written apart and not yet in place) makes it give up, and the caller then joins the usual way,
+// which reports what it finds.
 #pragma once
 
 #include <condition_variable>
@@ -12,14 +13,19 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ArchivosLlamada.h"
+
 namespace quarn {
 
 // Thread-safe: workers report finished pieces from their threads; the main thread starts and ends it.
 class UnionAnticipada {
   public:
     // Joins, for each of `sufijos` in order, `ruta` + k + suffix for k = 1..`nPiezas` into `ruta` +
-    // suffix. Starts its thread at once; no file is touched before the first piece is reported.
-    UnionAnticipada(std::string ruta, std::vector<std::string> sufijos, int nPiezas);
+    // suffix. Starts its thread at once; no file is touched before the first piece is reported. The
+    // joined files are opened as outputs of `corrida` (the run's files; none: a set of their own), which
+    // must outlive the object.
+    UnionAnticipada(std::string ruta, std::vector<std::string> sufijos, int nPiezas,
+                    ArchivosLlamada* corrida = nullptr);
     // Abandons the joins (their files stay as they are) and waits for the thread.
     ~UnionAnticipada();
     UnionAnticipada(const UnionAnticipada&) = delete;
@@ -33,15 +39,15 @@ class UnionAnticipada {
 
   private:
     void unir();
-    // Blocks until piece `k` has ended or every piece has; false when the joins were abandoned.
+    // Blocks until piece `k` has ended or every piece has, and while its results may be read; false
+    // when the joins were abandoned or a result waits to be put in place.
     bool esperarPieza(int k);
-    // True when a joined file is a file the run reads (the same file under another name): the register,
-    // a piece, or a piece's result.
-    bool unidaEsEntrada() const;
 
     const std::string ruta_;
     const std::vector<std::string> sufijos_;
     const int nPiezas_;
+    ArchivosLlamada propia_;
+    ArchivosLlamada& corrida_;
     std::mutex mutex_;
     std::condition_variable aviso_;
     std::set<int> terminadas_;  // pieces ended and not yet joined

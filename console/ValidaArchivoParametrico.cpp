@@ -10,8 +10,8 @@
 #include "console/ProgramQuarnMain.h"
 #include "console/Separadores.h"
 #include "console/TablaHilos.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/CNumeros.h"
-#include "platform/SalidasAparte.h"
 #include "platform/TextFile.h"
 
 namespace quarn {
@@ -63,21 +63,16 @@ std::string_view entrada(const std::vector<std::string_view>& lista, size_t i) {
 // The piece's register and result files, and the scratch its row loop reuses so that the loop
 // allocates nothing once warm.
 struct ProgramQuarnMain::Pieza {
-    // Opens the register `ruta` and creates its eight result files beside it, in that order. A result
-    // file that is the register itself or one of `entradasCorrida` (the run's register and pieces) is
-    // created apart, to be put in place once the register is closed.
-    Pieza(const std::string& rutaRegistro, const std::vector<IdentidadRuta>& entradasCorrida)
+    // Opens the register `ruta` and creates its eight result files beside it, in that order, as outputs
+    // of the run `corrida` (a result that is a file of the run is written apart).
+    Pieza(const std::string& rutaRegistro, ArchivosLlamada& corrida)
         : ruta(rutaRegistro), abierta(registro.open(ruta)) {
-        if (abierta) aparte.agregarEntrada(ruta);
-        for (const IdentidadRuta& id : entradasCorrida) aparte.agregarEntrada(id);
-        for (int s = 0; s < kSalidas; ++s) aparte.abrir(salidas[s], ruta + kSufijos[s], falloAparte[s]);
+        for (int s = 0; s < kSalidas; ++s) salidas[s].open(ruta + kSufijos[s], corrida);
     }
 
     const std::string ruta;
     quarn::TextReader registro;
     const bool abierta;
-    quarn::SalidasAparte aparte;
-    std::string falloAparte[kSalidas];  // why a result file could not be created, apart or where it stands
     quarn::TextWriter salidas[kSalidas];
 
     std::vector<std::string_view> fila;
@@ -86,6 +81,16 @@ struct ProgramQuarnMain::Pieza {
     std::string mtoValorIgv;
     std::string linea;  // the row's proposal or book record
 };
+
+void ProgramQuarnMain::prepararCorrida(ArchivosLlamada& corrida, const std::string& rutaRegistro,
+                                       long long nPiezas) {
+    corrida.agregarEntrada(RUTA_SQLITE);
+    for (long long k = 1; k <= nPiezas; ++k) corrida.agregarEntrada(rutaRegistro + std::to_string(k));
+    for (long long k = 1; k <= nPiezas; ++k) {
+        for (const char* sufijo : kSufijos) corrida.agregarSalida(rutaRegistro + std::to_string(k) + sufijo);
+    }
+    corrida_ = &corrida;
+}
 
 void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, const std::string& rutaCarpeta,
                                                 const std::string& archivo, int origen, int tipoVal) const {
@@ -100,7 +105,10 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
     // Declared in this order so that the statements are finalized before the connection closes.
     ConexionLectura baseDatos(RUTA_SQLITE);
     ConexionPropuesta conexion(baseDatos.db());
-    Pieza pieza(rutaCarpeta + archivo, entradasCorrida_);
+    // A worker run alone (no prepararCorrida) knows only its own piece, and puts its results in place.
+    ArchivosLlamada propia;
+    if (corrida_ == nullptr) propia.agregarEntrada(rutaCarpeta + archivo);
+    Pieza pieza(rutaCarpeta + archivo, corrida_ != nullptr ? *corrida_ : propia);
 
     if (!pieza.abierta) {
         escribirLinea(stdout, "No se encontro el archivo plano " + pieza.ruta);
@@ -114,17 +122,13 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
     if (baseDatos.db() == nullptr) arr.anotarFalloBaseDatos(baseDatos.motivoFallo());
     for (const std::string& motivo : conexion.motivosFallo()) arr.anotarFalloBaseDatos(motivo);
     pieza.registro.close();
-    bool escritas = true;
-    for (int s = 0; s < kSalidas; ++s) {
-        if (pieza.falloAparte[s].empty() && pieza.salidas[s].close()) continue;
-        const std::string& fallo =
-            pieza.falloAparte[s].empty() ? pieza.salidas[s].error() : pieza.falloAparte[s];
-        reportarFalloPieza(arr, "ERROR: no se pudo escribir el resultado: " + fallo);
-        escritas = false;
+    // A result written apart is handed to the run, which puts it in place once every worker has ended.
+    for (quarn::TextWriter& salida : pieza.salidas) {
+        if (!salida.close())
+            reportarFalloPieza(arr, "ERROR: no se pudo escribir el resultado: " + salida.error());
     }
-    // Results written apart replace their names only when whole; otherwise the register keeps them.
     std::string destino, error;
-    if (escritas && !pieza.aparte.colocar(destino, error))
+    if (corrida_ == nullptr && !propia.colocar(destino, error))
         reportarFalloPieza(arr, "ERROR: no se pudo escribir el resultado: " + error);
     log->debug("Finaliza validaArchivoParametrico " + archivo);
 }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/EntradasCorrida.h"
 #include "console/Funcionalidades.h"
 #include "console/Hilo.h"
 #include "console/UnionAnticipada.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/CNumeros.h"
 #include "platform/MapaLineas.h"
 #include "platform/Plataforma.h"
@@ -48,6 +48,11 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     if (tipoVal != 2 && tipoVal != 3) tipoVal = 1;
 
     quarn::conservarMemoriaLiberada();
+    // The files of the run, noted before anything is written: an output (piece, piece's result, joined
+    // result) that is one of them is written apart, so no file is emptied before it is read.
+    quarn::ArchivosLlamada corrida;
+    corrida.agregarEntrada(ruta);
+    corrida.agregarEntrada(rutaCarpeta + "prop.properties");
     int n;
     if (ctx.argumentos.size() > 4) {
         n = quarn::cAtoi(ctx.argumentos[4]);
@@ -58,23 +63,27 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
         const int nFilasCorte = lineasPorPieza(ctx.archivoUtil.contarFilas(ruta, &mapa));
         ctx.log.debug("Se corta archivos con nFilasCorte:" + std::to_string(nFilasCorte) +
                       " en carpeta: " + rutaCarpeta);
-        n = ctx.archivoUtil.cortarFilas(ruta, nFilasCorte, false, &mapa);
+        n = ctx.archivoUtil.cortarFilas(ruta, nFilasCorte, false, &mapa, &corrida);
     }
 
     // The pieces' results are joined while later pieces validate; should that stop short, they are
     // joined here after the workers, as the files and messages then require.
     const std::vector<std::string> sufijos(std::begin(kSufijos), std::end(kSufijos));
-    UnionAnticipada unionAnticipada(ruta, sufijos, n);
-    Hilo hilo(&ctx.log);
-    hilo.alTerminarPieza([&unionAnticipada](int k) { unionAnticipada.piezaTerminada(k); });
-    bool correcto = hilo.gestorValidadorParametricoHilo(n, rutaCarpeta, nomArchivo, origen, tipoVal);
-    if (!unionAnticipada.terminar()) {
-        // A joined file that is the register, a piece or another piece's result is written apart, so
-        // that the file under its other name keeps every line.
-        const std::vector<bool> entradas = quarn::unidasQueSonEntradas(ruta, sufijos, n);
-        for (size_t s = 0; s < sufijos.size(); ++s) {
+    bool correcto;
+    bool unidas;
+    {
+        UnionAnticipada unionAnticipada(ruta, sufijos, n, &corrida);
+        Hilo hilo(&ctx.log);
+        hilo.alTerminarPieza([&unionAnticipada](int k) { unionAnticipada.piezaTerminada(k); });
+        correcto = hilo.gestorValidadorParametricoHilo(n, rutaCarpeta, nomArchivo, origen, tipoVal, &corrida);
+        unidas = unionAnticipada.terminar();
+    }
+    // Results written apart replace their files only now: no worker, and no early join, holds any open.
+    if (!ctx.archivoUtil.colocarSalidas(corrida)) correcto = false;
+    if (!unidas) {
+        for (const std::string& sufijo : sufijos) {
             // Every kind is joined even after a failure, so that what could be validated is delivered.
-            if (!ctx.archivoUtil.unirArchivos(ruta + sufijos[s], ruta + "[N]" + sufijos[s], n, entradas[s]))
+            if (!ctx.archivoUtil.unirArchivos(ruta + sufijo, ruta + "[N]" + sufijo, n, &corrida))
                 correcto = false;
         }
     }

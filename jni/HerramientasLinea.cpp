@@ -5,9 +5,9 @@
 #include "jni/SalidaEstandar.h"
 #include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/ConjuntosLineas.h"
 #include "platform/ListaArchivo.h"
-#include "platform/SalidasAparte.h"
 #include "platform/TextFile.h"
 
 namespace quarn::jni {
@@ -18,8 +18,9 @@ namespace {
 // error and nothing more is written to it; the tool goes on with its other output.
 class Salida {
   public:
-    explicit Salida(const std::string& ruta) {
-        if (!archivo_.open(ruta)) reportarError({archivo_.error()});
+    // Opens `ruta` as an output of `llamada` (apart when it is one of the call's inputs or outputs).
+    Salida(const std::string& ruta, quarn::ArchivosLlamada& llamada) {
+        if (!archivo_.open(ruta, llamada)) reportarError({archivo_.error()});
     }
     void escribir(std::string_view texto) {
         if (archivo_.isOpen()) archivo_.write(texto);
@@ -32,6 +33,21 @@ class Salida {
 
   private:
     quarn::TextWriter archivo_;
+};
+
+// The files of one set tool call: its two inputs, noted so that an output that is one of them is
+// written apart. Outputs written apart are put in place by colocar(), a failure reported on standard
+// error.
+struct ArchivosComparacion {
+    ArchivosComparacion(const std::string& primero, const std::string& segundo) {
+        llamada.agregarEntrada(primero);
+        llamada.agregarEntrada(segundo);
+    }
+    void colocar() {
+        std::string destino, error;
+        if (!llamada.colocar(destino, error)) reportarError({error});
+    }
+    quarn::ArchivosLlamada llamada;
 };
 
 // A file read as a line list. What reading it prints (the missing-file message, or a read error and
@@ -94,14 +110,13 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
     if (cantCorte <= 0) return partes;  // no part could hold a line
     const std::string base = rutaCarpeta + archivo;
     // A part that is the input itself is written apart, and put in place once the input is closed.
-    quarn::SalidasAparte aparte;
-    aparte.agregarEntrada(base);
+    quarn::ArchivosLlamada llamada;
+    llamada.agregarEntrada(base);
     quarn::TextWriter parte;
     auto abrirSiguiente = [&] {
         partes.push_back(base + "." + std::to_string(partes.size() + 1));
-        std::string error;
-        if (aparte.abrir(parte, partes.back(), error)) return true;
-        reportarError({error});
+        if (parte.open(partes.back(), llamada)) return true;
+        reportarError({parte.error()});
         return false;
     };
     auto cerrar = [&] {
@@ -134,7 +149,7 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
     entrada.close();
     if (!cerrar()) return {};
     std::string destino, error;
-    if (!aparte.colocar(destino, error)) {
+    if (!llamada.colocar(destino, error)) {
         reportarError({error});
         return {};
     }
@@ -169,9 +184,11 @@ std::vector<std::string> llenarLista(const char* ruta) {
 void diff(const std::string& s1, const std::string& s2, const std::string& s3) {
     // Only the lines the second file lacks are kept: its count is gone before they are sorted.
     const quarn::ConteoLineas soloPrimero = Comparacion(s1, s2).soloPrimero;
-    Salida salida(s3);
+    ArchivosComparacion archivos(s1, s2);
+    Salida salida(s3, archivos.llamada);
     quarn::escribirLineas(salida.archivo(), soloPrimero.restantes());
     salida.cerrar();
+    archivos.colocar();
 }
 
 std::string lineaComparacionCorta(std::string_view linea, long long numero) {
@@ -209,8 +226,9 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
     NUM_TICKET = ticket;  // before anything is read, and kept after the call
     const Comparacion c(s11, s12);
     const quarn::LineasRepetidas comunes = c.segundo.tomadas();
-    Salida cortas(s13);
-    Salida planas(rutaTxt);
+    ArchivosComparacion archivos(s11, s12);
+    Salida cortas(s13, archivos.llamada);
+    Salida planas(rutaTxt, archivos.llamada);
     long long numero = 1;
     for (const quarn::LineaRepetida& linea : comunes) {
         for (uint64_t i = 0; i < linea.veces; ++i) {
@@ -223,6 +241,7 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
     }
     planas.cerrar();
     cortas.cerrar();
+    archivos.colocar();
 }
 
 void compararArchivos(const std::string& s1, const std::string& s2, const std::string& s3,
@@ -233,8 +252,9 @@ void compararArchivos(const std::string& s1, const std::string& s2, const std::s
     const quarn::LineasRepetidas soloB = c.segundo.restantes();
     const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     imprimir("finalizado");
-    Salida diferencias(s3);
-    Salida iguales(s4);
+    ArchivosComparacion archivos(s1, s2);
+    Salida diferencias(s3, archivos.llamada);
+    Salida iguales(s4, archivos.llamada);
     imprimir("\nInicia Proceso de comparacion: ");
     quarn::escribirLineas(diferencias.archivo(), soloA, "-");
     quarn::escribirLineas(diferencias.archivo(), soloB, "+");
@@ -242,6 +262,7 @@ void compararArchivos(const std::string& s1, const std::string& s2, const std::s
     imprimir("finalizado");
     diferencias.cerrar();
     iguales.cerrar();
+    archivos.colocar();
 }
 
 }  // namespace quarn::jni

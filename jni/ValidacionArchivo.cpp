@@ -9,9 +9,9 @@
 #include "jni/UtilitariosJni.h"
 #include "jni/ValidaFilaJni.h"
 #include "jni/ValidaFuncional.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/CantidadDecimal.h"
 #include "platform/Regex.h"
-#include "platform/SalidasAparte.h"
 #include "platform/TextFile.h"
 #include "rules/CodigosHallazgo.h"
 
@@ -21,27 +21,28 @@ namespace {
 
 constexpr std::string_view kMetodo = "validaArchivoParametrico";
 
-// Creates (or empties) an output of the run, apart when it is the register itself; a failure is
-// reported on standard error.
-bool creaSalida(quarn::TextWriter& salida, quarn::SalidasAparte& aparte, const std::string& ruta) {
-    std::string error;
-    if (aparte.abrir(salida, ruta, error)) return true;
-    reportarError({kMetodo, ": ", error});
+// Creates (or empties) an output of the run, apart when it is the register itself or the other output;
+// a failure is reported on standard error, once.
+bool creaSalida(quarn::TextWriter& salida, quarn::ArchivosLlamada& llamada, const std::string& ruta) {
+    if (salida.open(ruta, llamada)) return true;
+    reportarError({kMetodo, ": ", salida.error()});
     return false;
 }
 
-// Closes an output; a failed write or close is reported on standard error. Returns whether it succeeded.
+// Closes an output that was created; a failed write or close is reported on standard error. Returns
+// whether it succeeded. One that could not be created was reported then, and is not again.
 bool cierraSalida(quarn::TextWriter& salida) {
-    if (salida.close() || salida.error().empty()) return true;
+    if (!salida.isOpen()) return false;
+    if (salida.close()) return true;
     reportarError({kMetodo, ": ", salida.error()});
     return false;
 }
 
 // Puts the outputs written apart in place, once they and the register are closed; a failure is reported
 // on standard error and leaves the register as it is.
-void colocaSalidas(quarn::SalidasAparte& aparte) {
+void colocaSalidas(quarn::ArchivosLlamada& llamada) {
     std::string destino, error;
-    if (!aparte.colocar(destino, error)) reportarError({kMetodo, ": ", error});
+    if (!llamada.colocar(destino, error)) reportarError({kMetodo, ": ", error});
 }
 
 }  // namespace
@@ -54,12 +55,12 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
     const std::string ruta = rutaCarpeta + archivo;
     // An output that is the register itself (a link to it) is written apart, so the register is read
     // whole, and put in place once the register is closed.
-    quarn::SalidasAparte aparte;
-    aparte.agregarEntrada(ruta);
+    quarn::ArchivosLlamada llamada;
+    llamada.agregarEntrada(ruta);
     quarn::TextWriter inc;
     quarn::TextWriter cor;
-    const bool incCreado = creaSalida(inc, aparte, ruta + ".inc");
-    const bool corCreado = creaSalida(cor, aparte, ruta + ".cor");
+    const bool incCreado = creaSalida(inc, llamada, ruta + ".inc");
+    const bool corCreado = creaSalida(cor, llamada, ruta + ".cor");
     if (!incCreado || !corCreado) {
         // Findings with nowhere to go would be lost: the register is not read at all.
         cierraSalida(inc);
@@ -115,7 +116,7 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
     registro.close();
     const bool incEscrito = cierraSalida(inc);
     const bool corEscrito = cierraSalida(cor);
-    if (incEscrito && corEscrito) colocaSalidas(aparte);
+    if (incEscrito && corEscrito) colocaSalidas(llamada);
 }
 
 }  // namespace quarn::jni

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -25,14 +27,14 @@ constexpr uint64_t kPasoSistema = uint64_t{1} << 30;
 // The system calls, one set per platform; each sets errno when it fails.
 #ifdef _WIN32
 
-ManejadorArchivo abrirSistema(const std::string& ruta, bool escribir) {
-    std::FILE* f = std::fopen(ruta.c_str(), escribir ? "wb" : "rb");
+ManejadorArchivo abrirSistema(const std::string& ruta) {
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
     // stdio's own buffer would only add a copy: whole blocks are read and written here.
     if (f != nullptr) std::setvbuf(f, nullptr, _IONBF, 0);
     return f;
 }
 
-IdentidadArchivo identidadSistema(ManejadorArchivo f) {
+VersionArchivo versionSistema(ManejadorArchivo f) {
     struct _stat64 st {};
     if (_fstat64(_fileno(f), &st) != 0) return {};
     return {static_cast<uint64_t>(st.st_size), static_cast<int64_t>(st.st_mtime)};
@@ -57,14 +59,27 @@ int cerrarSistema(ManejadorArchivo f) {
     return std::fclose(f);
 }
 
-#else
-
-ManejadorArchivo abrirSistema(const std::string& ruta, bool escribir) {
-    return escribir ? ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
-                    : ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+ManejadorArchivo adoptarSistema(int fd) {
+    std::FILE* f = _fdopen(fd, "wb");
+    if (f == nullptr) {
+        _close(fd);
+        return nullptr;
+    }
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    return f;
 }
 
-IdentidadArchivo identidadSistema(ManejadorArchivo fd) {
+bool sincronizarSistema(ManejadorArchivo f) {
+    return std::fflush(f) == 0 && sincronizarDescriptor(_fileno(f));
+}
+
+#else
+
+ManejadorArchivo abrirSistema(const std::string& ruta) {
+    return ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+VersionArchivo versionSistema(ManejadorArchivo fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return {};
     return {static_cast<uint64_t>(st.st_size),
@@ -96,6 +111,14 @@ int cerrarSistema(ManejadorArchivo fd) {
     return ::close(fd);
 }
 
+ManejadorArchivo adoptarSistema(int fd) {
+    return fd;
+}
+
+bool sincronizarSistema(ManejadorArchivo fd) {
+    return sincronizarDescriptor(fd);
+}
+
 #endif
 
 }  // namespace
@@ -112,12 +135,12 @@ bool LecturaCruda::abrir(const std::string& ruta) {
     fallo_ = false;
     error_.clear();
     posicion_ = 0;
-    archivo_ = abrirSistema(ruta, false);
+    archivo_ = abrirSistema(ruta);
     if (archivo_ == kSinArchivo) {
         error_ = describir("cannot open", ruta, errno);
         return false;
     }
-    identidad_ = identidadSistema(archivo_);
+    version_ = versionSistema(archivo_);
     return true;
 }
 
@@ -154,18 +177,39 @@ bool LecturaCruda::leer(std::string_view& bloque, uint64_t maximo) {
 }
 
 EscrituraCruda::~EscrituraCruda() {
+    // An output written apart replaces a file only when closed on purpose: one left open is removed.
+    if (salida_.apartada() && archivo_ != kSinArchivo) {
+        cerrarSistema(archivo_);
+        archivo_ = kSinArchivo;
+        salida_.descartar();
+    }
     cerrar();
 }
 
 bool EscrituraCruda::crear(const std::string& ruta) {
+    return abrirSalida(ruta, nullptr);
+}
+
+bool EscrituraCruda::crear(const std::string& ruta, ArchivosLlamada& llamada) {
+    return abrirSalida(ruta, &llamada);
+}
+
+bool EscrituraCruda::abrirSalida(const std::string& ruta, ArchivosLlamada* llamada) {
     cerrar();
     ruta_ = ruta;
     fallo_ = false;
     error_.clear();
     copiaDelSistema_ = true;
-    archivo_ = abrirSistema(ruta, true);
+    const int fd = salida_.abrir(ruta, llamada);
+    if (fd < 0) {
+        fallo_ = true;
+        error_ = salida_.error();
+        return false;
+    }
+    archivo_ = adoptarSistema(fd);
     if (archivo_ == kSinArchivo) {
         fallar("cannot open");
+        salida_.descartar();
         return false;
     }
     return true;
@@ -193,8 +237,15 @@ bool EscrituraCruda::escribir(std::string_view bytes) {
 
 bool EscrituraCruda::cerrar() {
     if (archivo_ == kSinArchivo) return !fallo_;
+    // A file apart replaces a file that holds data: its bytes reach the disk before it does.
+    if (salida_.apartada() && !fallo_ && !sincronizarSistema(archivo_)) fallar("cannot write");
     if (cerrarSistema(archivo_) != 0) fallar("cannot close");
     archivo_ = kSinArchivo;
+    if (fallo_) {
+        salida_.descartar();
+    } else {
+        salida_.entregar();
+    }
     return !fallo_;
 }
 

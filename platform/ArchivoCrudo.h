@@ -10,7 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SalidaArchivo.h"
+
 namespace quarn {
+
+class ArchivosLlamada;
 
 // The system's handle of an open file: a FILE* on Windows, a file descriptor elsewhere.
 #ifdef _WIN32
@@ -21,12 +25,12 @@ using ManejadorArchivo = int;
 inline constexpr ManejadorArchivo kSinArchivo = -1;
 #endif
 
-// What a file looked like when it was opened: its size and its modification time. Two opens that
-// give the same identity are taken to see the same contents.
-struct IdentidadArchivo {
+// A snapshot of a file's contents as of one open: its size and its modification time. Two opens that
+// give the same version are taken to see the same contents (compare IdentidadEnDisco for "same file").
+struct VersionArchivo {
     uint64_t bytes = 0;
     int64_t modificado = 0;  // nanoseconds where the system keeps them, else seconds
-    bool operator==(const IdentidadArchivo&) const = default;
+    bool operator==(const VersionArchivo&) const = default;
 };
 
 // Reads a file front to back in blocks of raw bytes. Not thread-safe: one reader per thread.
@@ -50,8 +54,8 @@ class LecturaCruda {
     size_t bloque() const { return bloque_; }
     // Makes `posicion` the offset of the next byte to read.
     void ubicar(uint64_t posicion);
-    // The open file's size and modification time, taken when it was opened.
-    const IdentidadArchivo& identidad() const { return identidad_; }
+    // The open file's version (size and modification time), taken when it was opened.
+    const VersionArchivo& version() const { return version_; }
 
     bool fallo() const { return fallo_; }
     const std::string& error() const { return error_; }
@@ -64,7 +68,7 @@ class LecturaCruda {
     std::unique_ptr<char[]> buf_;
     ManejadorArchivo archivo_ = kSinArchivo;  // owned
     uint64_t posicion_ = 0;
-    IdentidadArchivo identidad_;
+    VersionArchivo version_;
     bool fallo_ = false;
     std::string error_;
     std::string ruta_;
@@ -75,17 +79,24 @@ class LecturaCruda {
 class EscrituraCruda {
   public:
     EscrituraCruda() = default;
+    // Closes the output; one written apart and not closed is discarded instead.
     ~EscrituraCruda();
     EscrituraCruda(const EscrituraCruda&) = delete;
     EscrituraCruda& operator=(const EscrituraCruda&) = delete;
 
-    // Creates or truncates `ruta`. Returns false on failure.
+    // Opens the output `ruta` where it stands, emptied (SalidaArchivo with no call). Returns false on
+    // failure.
     bool crear(const std::string& ruta);
+    // Opens the output `ruta` of the call `llamada` (SalidaArchivo): where it stands, or apart when it
+    // is a file the call reads or another of its outputs; cerrar() then hands the file apart to the
+    // call. Returns false on failure, error() naming `ruta`.
+    bool crear(const std::string& ruta, ArchivosLlamada& llamada);
     // Appends the next `longitud` bytes of `origen` (from its position on, which moves past them).
     // Returns false when they could not all be read (origen.fallo(), or the file ended first) or
     // written (ok() false).
     bool copiar(LecturaCruda& origen, uint64_t longitud);
-    // Closes the file; returns true when every write and the close succeeded.
+    // Closes the file; returns true when every write and the close succeeded. An output written apart
+    // is first put on disk, then handed to its call when whole, else removed.
     bool cerrar();
 
     bool ok() const { return !fallo_; }
@@ -94,12 +105,14 @@ class EscrituraCruda {
   private:
     bool escribir(std::string_view bytes);
     void fallar(const char* que);
+    bool abrirSalida(const std::string& ruta, ArchivosLlamada* llamada);
 
     ManejadorArchivo archivo_ = kSinArchivo;  // owned
     bool copiaDelSistema_ = true;             // false once the kernel's copy has refused these two files
     bool fallo_ = false;
     std::string error_;
     std::string ruta_;
+    SalidaArchivo salida_;
 };
 
 }  // namespace quarn

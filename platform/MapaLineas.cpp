@@ -76,7 +76,7 @@ void recorrer(LecturaCruda& entrada, Tramo& t) {
 // original's size. Sets t.fallo when the file cannot be read to the span's end or is not the one counted.
 void recorrerTramo(const std::string& ruta, const LecturaCruda& original, Tramo& t) {
     LecturaCruda entrada(original.bloque());
-    if (!entrada.abrir(ruta) || !(entrada.identidad() == original.identidad())) {
+    if (!entrada.abrir(ruta) || !(entrada.version() == original.version())) {
         t.fallo = true;
         return;
     }
@@ -145,7 +145,7 @@ void mapearSecuencial(LecturaCruda& entrada, MapaLineas& mapa) {
 // not be read or the file changed.
 bool mapearEnParalelo(const std::string& ruta, const LecturaCruda& entrada, uint64_t tramoMinimo,
                       MapaLineas& mapa) {
-    const uint64_t total = entrada.identidad().bytes;
+    const uint64_t total = entrada.version().bytes;
     const unsigned hilos = std::min<unsigned>(kMaxHilos, std::max(1u, std::thread::hardware_concurrency()));
     const uint64_t nTramos = std::min<uint64_t>(hilos, total / std::max<uint64_t>(tramoMinimo, 1));
     if (nTramos < 2 || entrada.posicion() != 0) return false;
@@ -176,7 +176,7 @@ bool mapearEnParalelo(const std::string& ruta, const LecturaCruda& entrada, uint
     }
     // The count stands only for the file as it still is.
     LecturaCruda despues;
-    return despues.abrir(ruta) && despues.identidad() == entrada.identidad();
+    return despues.abrir(ruta) && despues.version() == entrada.version();
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ uint64_t MapaLineas::inicio(long long numero) const {
 }
 
 void mapearLineas(LecturaCruda& entrada, MapaLineas& mapa, const std::string& ruta, uint64_t tramoMinimo) {
-    mapa.identidad = entrada.identidad();
+    mapa.version = entrada.version();
     mapa.inicios.clear();
     if (ruta.empty() || !mapearEnParalelo(ruta, entrada, tramoMinimo, mapa)) mapearSecuencial(entrada, mapa);
     if (!mapa.limpio) mapa.inicios.clear();

@@ -24,7 +24,7 @@ struct MapaLineas {
     // every line closed by CR LF with at least one byte before the CR, the file ends with an LF.
     bool limpio = false;
     uint64_t bytes = 0;             // the bytes read
-    IdentidadArchivo identidad;     // of the file as it was read
+    VersionArchivo version;         // of the file as it was read
     std::vector<uint64_t> inicios;  // only when limpio: inicios[j] is where line (j + 1) * paso starts
 
     // Where line `numero` (from 1) starts; the file's end for a line past the last.

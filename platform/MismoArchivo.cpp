@@ -10,7 +10,7 @@ namespace quarn {
 
 #ifdef _WIN32
 
-std::optional<IdentidadRuta> identidadRuta(const std::string& ruta) {
+std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta) {
     // No access asked for, and every sharing mode: looking must not disturb a file open elsewhere.
     const HANDLE h = CreateFileA(ruta.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -20,23 +20,23 @@ std::optional<IdentidadRuta> identidadRuta(const std::string& ruta) {
                          (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     CloseHandle(h);
     if (!regular) return std::nullopt;
-    return IdentidadRuta{info.dwVolumeSerialNumber,
+    return IdentidadEnDisco{info.dwVolumeSerialNumber,
                          (uint64_t{info.nFileIndexHigh} << 32) | uint64_t{info.nFileIndexLow}};
 }
 
 #else
 
-std::optional<IdentidadRuta> identidadRuta(const std::string& ruta) {
+std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta) {
     struct stat st {};
     if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return IdentidadRuta{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    return IdentidadEnDisco{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
 #endif
 
 bool mismoArchivo(const std::string& a, const std::string& b) {
-    const std::optional<IdentidadRuta> ia = identidadRuta(a);
-    return ia.has_value() && ia == identidadRuta(b);
+    const std::optional<IdentidadEnDisco> ia = identidadEnDisco(a);
+    return ia.has_value() && ia == identidadEnDisco(b);
 }
 
 }  // namespace quarn

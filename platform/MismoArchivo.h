@@ -2,23 +2,32 @@
 // second hard link and a symbolic link all lead to the one file they name.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace quarn {
 
-// Where a file lives: its volume and its number on that volume (Linux: st_dev and st_ino; Windows: the
-// volume serial number and the file index). Every path to the same file gives the same identity.
-struct IdentidadRuta {
+// Which file on disk a path leads to: its volume and its number on that volume (Linux: st_dev and
+// st_ino; Windows: the volume serial number and the file index). Every path to the same file gives the
+// same identity, whatever the file holds (compare VersionArchivo for "same contents").
+struct IdentidadEnDisco {
     uint64_t volumen = 0;
     uint64_t indice = 0;
-    bool operator==(const IdentidadRuta&) const = default;
+    bool operator==(const IdentidadEnDisco&) const = default;
+};
+
+// Hash of an identity, for sets of them.
+struct HashIdentidadEnDisco {
+    size_t operator()(const IdentidadEnDisco& id) const noexcept {
+        return static_cast<size_t>(id.indice * 0x9E3779B97F4A7C15ULL ^ id.volumen);
+    }
 };
 
 // The identity of the regular file that `ruta` leads to, symbolic links followed; none when it leads
 // to no regular file (missing, a folder, a device).
-std::optional<IdentidadRuta> identidadRuta(const std::string& ruta);
+std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta);
 
 // True when `a` and `b` lead to the same regular file.
 bool mismoArchivo(const std::string& a, const std::string& b);

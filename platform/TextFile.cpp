@@ -5,10 +5,32 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace quarn {
 
 namespace {
 constexpr char kCtrlZ = 0x1A;
+
+void cerrarDescriptorSuelto(int fd) {
+#ifdef _WIN32
+    _close(fd);
+#else
+    ::close(fd);
+#endif
+}
+
+int descriptorDe(std::FILE* f) {
+#ifdef _WIN32
+    return _fileno(f);
+#else
+    return fileno(f);
+#endif
+}
 
 std::string describe(const char* what, const std::string& path, int err) {
     return std::string(what) + " " + path + ": " + std::strerror(err);
@@ -154,18 +176,56 @@ int TextReader::get() {
 }
 
 TextWriter::~TextWriter() {
-    close();
+    // An output written apart replaces a file only when closed on purpose: one left open (an exception
+    // on the way) is removed, not delivered half-written.
+    if (salida_.apartada()) {
+        discard();
+    } else {
+        close();
+    }
 }
 
 bool TextWriter::open(const std::string& path, bool append) {
+    if (!append) return openOutput(path, nullptr);
     close();
     path_ = path;
     failed_ = false;
     error_.clear();
     used_ = 0;
-    file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
+    file_ = std::fopen(path.c_str(), "ab");
     if (file_ == nullptr) {
         fail("cannot open");
+        return false;
+    }
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    return true;
+}
+
+bool TextWriter::open(const std::string& path, ArchivosLlamada& llamada) {
+    return openOutput(path, &llamada);
+}
+
+bool TextWriter::openOutput(const std::string& path, ArchivosLlamada* llamada) {
+    close();
+    path_ = path;
+    failed_ = false;
+    error_.clear();
+    used_ = 0;
+    const int fd = salida_.abrir(path, llamada);
+    if (fd < 0) {
+        failed_ = true;
+        error_ = salida_.error();
+        return false;
+    }
+#ifdef _WIN32
+    file_ = _fdopen(fd, "wb");
+#else
+    file_ = fdopen(fd, "wb");
+#endif
+    if (file_ == nullptr) {
+        fail("cannot open");
+        cerrarDescriptorSuelto(fd);
+        salida_.descartar();
         return false;
     }
     std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -242,9 +302,27 @@ bool TextWriter::flush() {
 bool TextWriter::close() {
     if (file_ == nullptr) return !failed_;
     drain();
+    // A file apart replaces a file that holds data: its bytes reach the disk before it does.
+    if (salida_.apartada() && !failed_ &&
+        (std::fflush(file_) != 0 || !sincronizarDescriptor(descriptorDe(file_))))
+        fail("cannot write");
     if (std::fclose(file_) != 0) fail("cannot close");
     file_ = nullptr;
+    if (failed_) {
+        salida_.descartar();
+    } else {
+        salida_.entregar();
+    }
     return !failed_;
+}
+
+void TextWriter::discard() {
+    if (file_ != nullptr) {
+        drain();
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    salida_.descartar();
 }
 
 void copyNonEmptyLines(TextReader& from, TextWriter& to) {

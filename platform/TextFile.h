@@ -9,7 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/SalidaArchivo.h"
+
 namespace quarn {
+
+class ArchivosLlamada;
 
 // Reads a text file line by line (or character by character) in text mode.
 // Not thread-safe: one reader per thread.
@@ -75,13 +79,21 @@ class TextWriter {
     static constexpr size_t kDefaultBlock = 1 << 20;
     // `blockSize` is the buffer flushed to the file in one write (at least 2 bytes).
     explicit TextWriter(size_t blockSize = kDefaultBlock) : block_(blockSize < 2 ? 2 : blockSize) {}
+    // Closes the output; one written apart and not closed is discarded instead.
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    // Creates or truncates `path` (or appends to it when `append`). Returns false on failure.
+    // Opens the output `path` where it stands, emptied (SalidaArchivo with no call), or appends to it
+    // when `append`. Returns false on failure.
     bool open(const std::string& path, bool append = false);
+    // Opens the output `path` of the call `llamada` (SalidaArchivo): where it stands, or apart when it is
+    // a file the call reads or another of its outputs; close() then hands the file apart to the call.
+    // Returns false on failure, error() naming `path`.
+    bool open(const std::string& path, ArchivosLlamada& llamada);
     bool isOpen() const { return file_ != nullptr; }
+    // True when the open output is being written apart.
+    bool writtenApart() const { return salida_.apartada(); }
 
     // Appends `text`, writing each LF as CR LF.
     void write(std::string_view text);
@@ -94,8 +106,11 @@ class TextWriter {
     }
     // Pushes buffered bytes to the operating system. Returns ok().
     bool flush();
-    // Flushes and closes; returns true when every write, the flush and the close succeeded.
+    // Flushes and closes; returns true when every write, the flush and the close succeeded. An output
+    // written apart is first put on disk, then handed to its call when whole, else removed.
     bool close();
+    // Closes without delivering: an output written apart is removed, one in place keeps what it got.
+    void discard();
 
     bool ok() const { return !failed_; }
     const std::string& error() const { return error_; }
@@ -103,6 +118,7 @@ class TextWriter {
   private:
     void fail(const char* what);
     void drain();
+    bool openOutput(const std::string& path, ArchivosLlamada* llamada);
 
     size_t block_;
     std::FILE* file_ = nullptr;
@@ -111,6 +127,7 @@ class TextWriter {
     bool failed_ = false;
     std::string error_;
     std::string path_;
+    SalidaArchivo salida_;
 };
 
 // Appends every non-empty line of `from` to `to`, each followed by a line end, in order: lines that a

@@ -65,8 +65,12 @@ wineboot </dev/null >/dev/null 2>&1 || true
 # On a loaded machine a program started under wine now and then ends with status 1 before any code of
 # ours runs (no output, no log line). A test that fails here gets one more run; the Linux trees above
 # run every test once.
+# The cases of outputs that are files the call reads (written apart, then put in place once nothing
+# holds them open) run once, apart from the rest: a second run could hide a failure of theirs.
 repetir_wine=(--repeat until-pass:2)
-ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" "${repetir_wine[@]}"
+alias_windows='^(SalidaArchivoTest\.|Cli\.(SalidaQueEsUnaEntrada|SalidaAparteQueFalla|UnionQueCrea)|ValidaParametrico\.ArchivoQueEsOtroDeLaCorrida)'
+ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" "${repetir_wine[@]}" -E "$alias_windows"
+ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" -R "$alias_windows"
 cli="$root/build-windows-cli"
 cmake -S "$root" -B "$cli" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \
     -DQUARN_APPQUARNC_EXE="$root/build-windows/appQuarnC.exe" \
@@ -74,6 +78,7 @@ cmake -S "$root" -B "$cli" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \
     -DQUARN_VALIDADORQUARN_DLL="$root/build-windows/validadorquarn.dll"
 cmake --build "$cli" -j "$jobs" \
     --target cli_test valida_cli_test fallos_cli_test invariantes_cli_test programas_iguales_test anfitrion_jni_test
-ctest --test-dir "$cli" --output-on-failure -j "$jobs" "${repetir_wine[@]}" \
+ctest --test-dir "$cli" --output-on-failure -j "$jobs" "${repetir_wine[@]}" -E "$alias_windows" \
     -R '^(Cli|Despacho|Fallos|ValidaParametrico|ProgramasIguales|AnfitrionJni)\.|^(OrigenYTipo/Resultados|OrigenesYTipos/)'
+ctest --test-dir "$cli" --output-on-failure -j "$jobs" -R "$alias_windows"
 echo "Windows stage: $((SECONDS - inicio_windows)) s"

@@ -1,5 +1,8 @@
 // The tools "join", "split" and "enum" with an output that is one of their own inputs: the same name, a
-// "./" spelling, a hard link or a symbolic link. No input line is lost.
+// "./" spelling, a hard link or a symbolic link. No input line is lost before it is read; an output
+// reached through a symbolic link keeps its link, and the file it leads to gets the output.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -79,7 +82,25 @@ TEST_F(Cli, SalidaQueEsUnaEntradaNoPierdeLineas) {
          {{"todo.txt", "five.txt1", true}},
          {"join", "todo.txt", "five.txt[N]", "3"},
          "",
-         con(kPiezas, {{"todo.txt", kUnidas}})},
+         {{"five.txt1", kUnidas}, {"five.txt2", kP2}, {"five.txt3", kP3}, {"todo.txt", kUnidas}}},
+        {"join into a symbolic link to another file",
+         con(kPiezas, {{"otro.txt", "viejo\n"}}),
+         {{"todo.txt", "otro.txt", true}},
+         {"join", "todo.txt", "five.txt[N]", "3"},
+         "",
+         con(kPiezas, {{"otro.txt", kUnidas}, {"todo.txt", kUnidas}})},
+        {"join into a symbolic link that leads to no file yet",
+         kPiezas,
+         {{"todo.txt", "nuevo.txt", true}},
+         {"join", "todo.txt", "five.txt[N]", "3"},
+         "",
+         con(kPiezas, {{"nuevo.txt", kUnidas}, {"todo.txt", kUnidas}})},
+        {"join whose piece 2 is a symbolic link to the output",
+         {{"five.txt1", kP1}, {"todo.txt", "viejo\n"}},
+         {{"five.txt2", "todo.txt", true}},
+         {"join", "todo.txt", "five.txt[N]", "2"},
+         "",
+         {{"five.txt1", kP1}, {"five.txt2", "a1\r\na2\r\nviejo\r\n"}, {"todo.txt", "a1\r\na2\r\nviejo\r\n"}}},
         {"join whose piece 3 is a hard link of the output",
          {{"five.txt1", kP1}, {"five.txt2", kP2}, {"todo.txt", kP3}},
          {{"five.txt3", "todo.txt"}},
@@ -97,7 +118,10 @@ TEST_F(Cli, SalidaQueEsUnaEntradaNoPierdeLineas) {
          {{"reg2", "reg", true}},
          {"split", "reg", "3"},
          "3",
-         {{"reg", kRegistro}, {"reg1", "l1\r\nl2\r\n"}, {"reg2", "l3\r\nl4\r\nl5\r\n"}, {"reg3", "l6\r\n"}}},
+         {{"reg", "l3\r\nl4\r\nl5\r\n"},
+          {"reg1", "l1\r\nl2\r\n"},
+          {"reg2", "l3\r\nl4\r\nl5\r\n"},
+          {"reg3", "l6\r\n"}}},
         {"split with numbers whose piece 1 is a hard link of the input",
          {{"reg", kRegistro}},
          {{"reg1", "reg"}},
@@ -115,9 +139,14 @@ TEST_F(Cli, SalidaQueEsUnaEntradaNoPierdeLineas) {
          {{"reg.enu", "reg", true}},
          {"enum", "reg"},
          "",
-         {{"reg", "a|b\n\nc"}, {"reg.enu", kRegistroEnu}}},
+         {{"reg", kRegistroEnu}, {"reg.enu", kRegistroEnu}}},
     };
     for (const Caso& c : casos) {
+        // The Windows program (under wine) sees a Linux symbolic link as the file it leads to, not as a
+        // link: those cases are the Linux program's.
+        if (kProgramaWindows &&
+            std::any_of(c.enlaces.begin(), c.enlaces.end(), [](const Enlace& e) { return e.simbolico; }))
+            continue;
         fs::remove_all(trabajo());
         fs::create_directories(trabajo());
         for (const Archivo& a : c.antes) escribir(a.nombre, a.bytes);
@@ -141,23 +170,75 @@ TEST_F(Cli, SalidaQueEsUnaEntradaNoPierdeLineas) {
             hallados.insert(entrada.path().filename().string());
         }
         EXPECT_EQ(hallados, esperados) << c.descripcion;  // nothing left behind
+        for (const Enlace& e : c.enlaces)
+            EXPECT_EQ(fs::is_symlink(trabajo() / e.nombre), e.simbolico) << c.descripcion << ": " << e.nombre;
     }
 }
 
-// The output written apart cannot be made (its name beside the output would be too long): reported as an
-// output that cannot be written, and the piece it would have replaced keeps its lines.
-TEST_F(Cli, SalidaQueEsUnaEntradaSinLugarAparte) {
-    QUARN_SOLO_LINUX("a name of 250 bytes, longer than a Windows path allows here");
+// An output that is an input, under a name of 251 bytes (near the 255-byte limit of a name): its file
+// apart has a short name of its own, so the join is made and nothing is left beside it.
+TEST_F(Cli, SalidaQueEsUnaEntradaDeNombreLargo) {
+    QUARN_SOLO_LINUX("a name of 251 bytes, longer than a Windows path allows here");
     const std::string largo(250, 'p');
     escribir(largo + "1", kP1);
     escribir(largo + "2", kP2);
     const Salida s = ejecutar({"join", largo + "1", largo + "[N]", "2"});
-    EXPECT_EQ(s.estado, 255);
+    EXPECT_EQ(s.estado, 0) << s.err;
     EXPECT_EQ(s.out, "");
-    EXPECT_EQ(s.err.rfind("ERROR:No se pudo escribir el archivo " + largo + "1 (", 0), 0u) << s.err;
-    EXPECT_EQ(log().back().rfind("ERROR:No se pudo escribir el archivo " + largo + "1 (", 0), 0u);
-    EXPECT_EQ(leer(largo + "1"), kP1);
+    EXPECT_EQ(s.err, "");
+    EXPECT_EQ(leer(largo + "1"), "a1\r\na2\r\nb1\r\n");
     EXPECT_EQ(leer(largo + "2"), kP2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(trabajo()), {}), 2);
+}
+
+// A join whose piece is a symbolic link to the output, which does not exist yet: creating the output
+// brings the piece into existence. The join reads that piece as the empty file it then is and ends; the
+// output holds piece 1 (larger than the writer's buffer, so that it reaches the file before the piece
+// is read).
+TEST_F(Cli, UnionQueCreaUnaDeSusPiezas) {
+    QUARN_SOLO_LINUX("symbolic links");
+    std::string p1, unida;
+    for (int i = 0; i < 300000; ++i) {
+        p1 += "linea " + std::to_string(i) + "\n";
+        unida += "linea " + std::to_string(i) + "\r\n";
+    }
+    escribir("p1", p1);
+    fs::create_symlink("o", trabajo() / "p2");
+    const Salida s = ejecutar({"join", "o", "p[N]", "2"});
+    EXPECT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(s.err, "");
+    EXPECT_TRUE(leer("o") == unida) << leer("o").size();
+    EXPECT_TRUE(fs::is_symlink(trabajo() / "p2"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(trabajo()), {}), 3);
+}
+
+// An output that cannot be written where the file apart would go (the folder is immutable) or at all
+// (the file is immutable): the failure names the output as given, never a file apart, the status is -1,
+// the inputs keep their bytes and nothing is left beside them.
+TEST_F(Cli, SalidaAparteQueFallaNombraElDestino) {
+    QUARN_SOLO_LINUX("files and folders are made immutable with chattr");
+    const struct {
+        const char* inmutable;  // "": the folder
+        const char* motivo;
+    } casos[] = {{"", "cannot write five.txt1: Operation not permitted"},
+                 {"five.txt1", "cannot open five.txt1: Operation not permitted"}};
+    for (const auto& c : casos) {
+        fs::remove_all(trabajo());
+        fs::create_directories(trabajo());
+        for (const Archivo& a : kPiezas) escribir(a.nombre, a.bytes);
+        const fs::path inmutable = trabajo() / c.inmutable;
+        if (std::system(("chattr +i '" + inmutable.string() + "' 2>/dev/null").c_str()) != 0)
+            GTEST_SKIP() << "chattr +i is not available here";
+        const Salida s = ejecutar({"join", "five.txt1", "five.txt[N]", "3"});
+        (void)std::system(("chattr -i '" + inmutable.string() + "'").c_str());
+        EXPECT_EQ(s.estado, 255) << c.motivo;
+        EXPECT_EQ(s.err, "ERROR:No se pudo escribir el archivo five.txt1 (" + std::string(c.motivo) + ")\n");
+        std::set<std::string> hallados;
+        for (const auto& entrada : fs::directory_iterator(trabajo()))
+            hallados.insert(entrada.path().filename().string());
+        EXPECT_EQ(hallados, (std::set<std::string>{"five.txt1", "five.txt2", "five.txt3"})) << c.motivo;
+        for (const Archivo& a : kPiezas) EXPECT_EQ(leer(a.nombre), a.bytes) << c.motivo;
+    }
 }
 
 }  // namespace

@@ -493,8 +493,10 @@ TEST_F(ValidaParametrico, ResultadoNoEscrito) {
 // A file of the run that is another of its files under a second name (a hard link made before the run):
 // the register and its piece 1, a joined file and piece 1's result file of that kind, a joined file and
 // the register, a piece's result file and the piece itself, a joined file and a piece still to be
-// validated. No line is lost: the register and its pieces stay as they were and the joined files are the
-// usual ones. With `piezas`, that many pieces, each a copy of the register, are given to the run.
+// validated, a piece's result and another piece's result, a piece and the parameter file, a piece's
+// result and the database file. No line is lost: the register, its pieces, the parameter file and the
+// database stay as they were and the joined files are the usual ones. With `piezas`, that many pieces,
+// each a copy of the register, are given to the run.
 TEST_F(ValidaParametrico, ArchivoQueEsOtroDeLaCorrida) {
     const std::string r = kRegistro;
     const struct {
@@ -514,9 +516,17 @@ TEST_F(ValidaParametrico, ArchivoQueEsOtroDeLaCorrida) {
         {"", r + "1.FUN", 3},
         {r + "2", r + "1.PAR", 3},
         {r + "1", r + "3.CMP", 3},
+        // A worker's result that is another worker's result; a piece that is the parameter file; a
+        // worker's result that is the database file.
+        {r + "1.LIB", r + "2.LIBM", 3},
+        {r + "3.PAR", r + "1.FUN", 3},
+        {"prop.properties", r + "1", 0},
+        {"propuesta.db", r + "1.PAR", 0},
+        {"propuesta.db", r + "2.FUN", 3},
     };
     escribirPropiedades(base);
     crearBase(base, kFilasBase);
+    const std::string propiedades = dato("prop.properties"), baseDatos = dato("propuesta.db");
     const std::string esperado = std::string(QUARN_ESPERADO) + "o2_t1.txt";
     for (const auto& c : casos) {
         for (int k = 1; k <= 3; ++k) {
@@ -552,6 +562,8 @@ TEST_F(ValidaParametrico, ArchivoQueEsOtroDeLaCorrida) {
             for (int k = 1; k <= n; ++k)
                 EXPECT_EQ(dato(r + std::to_string(k) + sufijo), seccion) << c.enlace << ", " << k << sufijo;
         }
+        EXPECT_EQ(dato("prop.properties"), propiedades) << c.enlace;
+        EXPECT_TRUE(dato("propuesta.db") == baseDatos) << c.enlace;
     }
 }
 

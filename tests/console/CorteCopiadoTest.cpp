@@ -90,7 +90,7 @@ TEST(ArchivoCrudo, CopiesSpansInOrderAcrossBlocks) {
     const std::string ruta = dir.write("origen", bytes);
     quarn::LecturaCruda origen(7);
     ASSERT_TRUE(origen.abrir(ruta));
-    EXPECT_EQ(origen.identidad().bytes, bytes.size());
+    EXPECT_EQ(origen.version().bytes, bytes.size());
     quarn::EscrituraCruda destino;
     ASSERT_TRUE(destino.crear(dir.file("destino")));
     origen.ubicar(10);

@@ -151,8 +151,26 @@ TEST_F(FallosJni, SalidasNoEscribibles) {
     EXPECT_EQ(leer("reg.txt.cor"), "");
 }
 
+// An output that cannot be created (a folder stands where it goes): its failure is reported once, naming
+// it, and the register is not read.
+TEST_F(FallosJni, SalidaQueNoSeCreaSeInformaUnaVez) {
+    escribir(unir(limpio("1")) + "\n");
+    for (const char* salida : {"reg.txt.inc", "reg.txt.cor"}) {
+        fs::remove_all(carpeta + "reg.txt.inc");
+        fs::remove_all(carpeta + "reg.txt.cor");
+        fs::create_directory(carpeta + salida);
+        const Salida r = validar();
+        const std::string motivo = "Error: validaArchivoParametrico: cannot open " + carpeta + salida;
+        size_t veces = 0;
+        for (size_t p = r.err.find(motivo); p != std::string::npos; p = r.err.find(motivo, p + 1)) ++veces;
+        EXPECT_EQ(veces, 1u) << salida << ": " << r.err;
+        EXPECT_EQ(r.out, "") << salida;
+    }
+}
+
 // An output that is the register itself under another name (a hard link, a symbolic link): the
-// register is read whole and stays as it was, and both outputs are those of a run without the link.
+// register is read whole, and both outputs are those of a run without the link. A hard link leaves the
+// register as it was; a symbolic link stays a link, and the register it leads to gets that output.
 TEST_F(FallosJni, SalidaQueEsElRegistro) {
     const std::string registro =
         unir(limpio("1")) + "\n" + unir(limpio("2")) + "|34\n" + unir(limpio("3")) + "\n";
@@ -177,10 +195,12 @@ TEST_F(FallosJni, SalidaQueEsElRegistro) {
         const Salida r = validar();
         EXPECT_EQ(r.out, cuenta(3)) << nombre << ": " << r.err;
         EXPECT_EQ(r.err, referencia.err) << nombre;
-        EXPECT_EQ(leer("reg.txt"), registro) << nombre;
+        const std::string& suya = std::string(c.salida) == "reg.txt.inc" ? inc : cor;
+        EXPECT_EQ(leer("reg.txt"), c.simbolico ? suya : registro) << nombre;
         EXPECT_EQ(leer("reg.txt.inc"), inc) << nombre;
         EXPECT_EQ(leer("reg.txt.cor"), cor) << nombre;
-        EXPECT_FALSE(fs::is_symlink(carpeta + c.salida)) << nombre;
+        EXPECT_EQ(fs::is_symlink(carpeta + c.salida), c.simbolico) << nombre;
+        escribir(registro);
     }
 }
 

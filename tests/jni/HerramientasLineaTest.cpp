@@ -78,8 +78,9 @@ TEST(JniCortarArchivo, PartsOfCantCorteLines) {
     }
 }
 
-// A part that is the input itself under a second name: the parts are the usual ones and the input keeps
-// every line.
+// A part that is the input itself under a second name: the parts are the usual ones. A hard link leaves
+// the input with every line; a symbolic link stays a link, and the input it leads to gets the part, once
+// the input has been read whole.
 TEST(JniCortarArchivo, PartThatIsTheInput) {
     struct {
         int parte;  // the part named as a second name of the input
@@ -110,7 +111,9 @@ TEST(JniCortarArchivo, PartThatIsTheInput) {
         const std::vector<std::string> partes = cortarArchivo(carpeta, "r.txt", c.cantCorte);
         const std::string caso =
             "part " + std::to_string(c.parte) + (c.simbolico ? " (symbolic) of " : " of ") + c.entrada;
-        EXPECT_EQ(dir.read("r.txt"), c.entrada) << caso;
+        EXPECT_EQ(dir.read("r.txt"), c.simbolico ? c.partes[static_cast<size_t>(c.parte - 1)] : c.entrada)
+            << caso;
+        EXPECT_EQ(std::filesystem::is_symlink(enlace), c.simbolico) << caso;
         EXPECT_EQ(partes.size(), c.partes.size()) << caso;
         if (partes.size() != c.partes.size()) continue;
         for (size_t i = 0; i < partes.size(); ++i) {

@@ -186,7 +186,7 @@ TEST(MapaLineas, OnePassAndThreadsMapAsDefined) {
             ASSERT_EQ(mapa->bytes, esperado.bytes) << caso;
             ASSERT_EQ(mapa->limpio, esperado.limpio) << caso;
             ASSERT_EQ(mapa->inicios, esperado.inicios) << caso;
-            ASSERT_EQ(mapa->identidad, uno.identidad()) << caso;
+            ASSERT_EQ(mapa->version, uno.version()) << caso;
         }
     }
 }

@@ -1,0 +1,247 @@
+#include "platform/SalidaArchivo.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "platform/ArchivosLlamada.h"
+#include "platform/MismoArchivo.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace quarn {
+
+namespace {
+
+// A regular file just opened: which file it is, and how many bytes it holds.
+struct ArchivoAbierto {
+    IdentidadEnDisco id;
+    uint64_t bytes = 0;
+};
+
+// Tries before giving up on a free name for a file apart.
+constexpr int kIntentosNombre = 100;
+
+// Numbers the files apart of this process, so that threads never pick the same name.
+std::atomic<unsigned long long> siguienteApartado{0};
+
+// A short name of its own, whatever the length of the output's name: "quarn-<process>-<n>.tmp".
+std::string nombreApartado() {
+#ifdef _WIN32
+    const long long proceso = _getpid();
+#else
+    const long long proceso = ::getpid();
+#endif
+    return "quarn-" + std::to_string(proceso) + "-" + std::to_string(siguienteApartado++) + ".tmp";
+}
+
+std::string describir(const char* que, const std::string& ruta, int err) {
+    return std::string(que) + " " + ruta + ": " + std::strerror(err);
+}
+
+// The folder part of `ruta`, separator included; empty for a bare name.
+std::string carpetaCon(const std::string& ruta) {
+#ifdef _WIN32
+    const size_t barra = ruta.find_last_of("/\\:");
+#else
+    const size_t barra = ruta.rfind('/');
+#endif
+    return barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
+}
+
+#ifdef _WIN32
+
+int abrirDestino(const std::string& destino) {
+    return _open(destino.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+}
+
+int crearNuevo(const std::string& ruta) {
+    return _open(ruta.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                 _S_IREAD | _S_IWRITE);
+}
+
+// The identity and size of the open file `fd`; none when it is not a regular file.
+std::optional<ArchivoAbierto> identidadAbierta(int fd) {
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(h) != FILE_TYPE_DISK || GetFileInformationByHandle(h, &info) == 0 ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::nullopt;
+    return ArchivoAbierto{
+        {info.dwVolumeSerialNumber, (uint64_t{info.nFileIndexHigh} << 32) | uint64_t{info.nFileIndexLow}},
+        (uint64_t{info.nFileSizeHigh} << 32) | uint64_t{info.nFileSizeLow}};
+}
+
+bool vaciar(int fd) {
+    return _chsize_s(fd, 0) == 0;
+}
+
+// The file that `destino`, open as `fd`, leads to: itself unless it is a link.
+std::optional<std::string> rutaFinal(const std::string& destino, int fd) {
+    const DWORD atributos = GetFileAttributesA(destino.c_str());
+    if (atributos == INVALID_FILE_ATTRIBUTES || (atributos & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return destino;
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    char ruta[MAX_PATH * 4];
+    const DWORD n = GetFinalPathNameByHandleA(h, ruta, sizeof ruta, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n == 0 || n >= sizeof ruta) {
+        errno = ENOENT;
+        return std::nullopt;
+    }
+    return std::string(ruta, n);
+}
+
+bool ponerPermisos(int /*fd*/, int /*permisos*/) {
+    return true;  // the file apart is created writable, as the destination it replaces is
+}
+
+int cerrarDescriptor(int fd) {
+    return _close(fd);
+}
+
+int permisosDe(int /*fd*/) {
+    return 0;
+}
+
+#else
+
+int abrirDestino(const std::string& destino) {
+    return ::open(destino.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+}
+
+int crearNuevo(const std::string& ruta) {
+    return ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
+std::optional<ArchivoAbierto> identidadAbierta(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return ArchivoAbierto{{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)},
+                          static_cast<uint64_t>(st.st_size)};
+}
+
+bool vaciar(int fd) {
+    return ::ftruncate(fd, 0) == 0;
+}
+
+std::optional<std::string> rutaFinal(const std::string& destino, int /*fd*/) {
+    char* real = ::realpath(destino.c_str(), nullptr);
+    if (real == nullptr) return std::nullopt;
+    std::string ruta(real);
+    std::free(real);
+    return ruta;
+}
+
+// The output keeps the permission bits of the file it replaces, as it does when written in place.
+bool ponerPermisos(int fd, int permisos) {
+    return ::fchmod(fd, static_cast<mode_t>(permisos)) == 0;
+}
+
+int cerrarDescriptor(int fd) {
+    return ::close(fd);
+}
+
+int permisosDe(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? static_cast<int>(st.st_mode & 07777) : 0600;
+}
+
+#endif
+
+}  // namespace
+
+int SalidaArchivo::abrir(const std::string& destino, ArchivosLlamada* llamada) {
+    descartar();
+    destino_ = destino;
+    objetivo_.clear();
+    llamada_ = llamada;
+    error_.clear();
+    const int fd = abrirDestino(destino);
+    if (fd < 0) {
+        error_ = describir("cannot open", destino, errno);
+        return -1;
+    }
+    const std::optional<ArchivoAbierto> abierto = identidadAbierta(fd);
+    if (!abierto || llamada == nullptr || !llamada->debeApartarse(abierto->id, destino)) {
+        // Where it stands: a device or a pipe is written as it is, a regular file is emptied first. An
+        // empty file is not truncated: the file system would then flush it to disk at its close.
+        if (abierto && abierto->bytes > 0 && !vaciar(fd)) {
+            error_ = describir("cannot open", destino, errno);
+            cerrarDescriptor(fd);
+            return -1;
+        }
+        return fd;
+    }
+    const std::optional<std::string> objetivo = rutaFinal(destino, fd);
+    const int permisos = permisosDe(fd);
+    cerrarDescriptor(fd);
+    if (!objetivo) {
+        error_ = describir("cannot open", destino, errno);
+        return -1;
+    }
+    objetivo_ = *objetivo;
+    return abrirAparte(objetivo_, permisos);
+}
+
+int SalidaArchivo::abrirAparte(const std::string& objetivo, int permisos) {
+    const std::string carpeta = carpetaCon(objetivo);
+    for (int intento = 0; intento < kIntentosNombre; ++intento) {
+        const std::string aparte = carpeta + nombreApartado();
+        const int fd = crearNuevo(aparte);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            error_ = describir("cannot write", destino_, errno);
+            return -1;
+        }
+        if (!ponerPermisos(fd, permisos)) {
+            error_ = describir("cannot write", destino_, errno);
+            cerrarDescriptor(fd);
+            std::remove(aparte.c_str());
+            return -1;
+        }
+        aparte_ = aparte;
+        return fd;
+    }
+    error_ = "cannot write " + destino_ + ": every name tried for a file beside it is taken";
+    return -1;
+}
+
+void SalidaArchivo::entregar() {
+    if (aparte_.empty()) return;
+    llamada_->apartada(aparte_, objetivo_, destino_);
+    aparte_.clear();
+}
+
+void SalidaArchivo::descartar() {
+    if (aparte_.empty()) return;
+    std::remove(aparte_.c_str());
+    aparte_.clear();
+}
+
+bool sincronizarDescriptor(int fd) {
+#ifdef _WIN32
+    return _commit(fd) == 0;
+#else
+    int r;
+    do {
+        r = ::fsync(fd);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+#endif
+}
+
+}  // namespace quarn

@@ -71,9 +71,9 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     const std::vector<std::string> sufijos(std::begin(kSufijos), std::end(kSufijos));
     bool correcto;
     bool unidas;
+    Hilo hilo(&ctx.log);
     {
         UnionAnticipada unionAnticipada(ruta, sufijos, n, &corrida);
-        Hilo hilo(&ctx.log);
         hilo.alTerminarPieza([&unionAnticipada](int k) { unionAnticipada.piezaTerminada(k); });
         correcto = hilo.gestorValidadorParametricoHilo(n, rutaCarpeta, nomArchivo, origen, tipoVal, &corrida);
         unidas = unionAnticipada.terminar();

@@ -36,7 +36,7 @@ sqlite3_stmt* ConexionPropuesta::sentencia(Consulta consulta) {
         // The lookup finds nothing, and the run reports why once. A missing table or column
         // (SQLITE_ERROR) concerns this statement only; anything else means the database could not be
         // read at all, so the remaining lookups must not wait for it.
-        if (!preparacionAnotada_[i]) {
+        if (!preparacionAnotada_[i] && !bloqueoPorEsperaCortada(rc)) {
             preparacionAnotada_[i] = true;
             anotarMotivo(sqlite3_errmsg(db_));
         }
@@ -48,6 +48,7 @@ sqlite3_stmt* ConexionPropuesta::sentencia(Consulta consulta) {
 }
 
 void ConexionPropuesta::anotarFallo(int rc) {
+    if (bloqueoPorEsperaCortada(rc)) return;
     anotarMotivo(db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     cortarEspera();
 }
@@ -56,6 +57,13 @@ void ConexionPropuesta::anotarMotivo(const std::string& motivo) {
     for (const std::string& m : motivos_)
         if (m == motivo) return;
     motivos_.push_back(motivo);
+}
+
+bool ConexionPropuesta::bloqueoPorEsperaCortada(int rc) const {
+    // Once a failure has cut the wait, a lock met by a later lookup comes from that cut: the other
+    // workers' connections lock the file for a moment while they read it (on Windows a reader's lock
+    // excludes another reader's for that moment), which a waiting connection would have ridden out.
+    return esperaCortada_ && (rc & 0xff) == SQLITE_BUSY;
 }
 
 void ConexionPropuesta::cortarEspera() {

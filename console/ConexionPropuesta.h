@@ -56,6 +56,8 @@ class ConexionPropuesta {
     void anotarMotivo(const std::string& motivo);
     // Makes every later wait for a lock end at once.
     void cortarEspera();
+    // True for a lock (SQLITE_BUSY) met after the wait was cut: no reason of its own (see the .cpp).
+    bool bloqueoPorEsperaCortada(int rc) const;
 
     sqlite3* db_;
     sqlite3_stmt* sentencias_[kConsultas] = {};

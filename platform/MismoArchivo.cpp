@@ -21,7 +21,7 @@ std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta) {
     CloseHandle(h);
     if (!regular) return std::nullopt;
     return IdentidadEnDisco{info.dwVolumeSerialNumber,
-                         (uint64_t{info.nFileIndexHigh} << 32) | uint64_t{info.nFileIndexLow}};
+                            (uint64_t{info.nFileIndexHigh} << 32) | uint64_t{info.nFileIndexLow}};
 }
 
 #else

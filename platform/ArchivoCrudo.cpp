@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#ifdef _WIN32
-#include <io.h>
-#else
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -60,17 +58,11 @@ int cerrarSistema(ManejadorArchivo f) {
 }
 
 ManejadorArchivo adoptarSistema(int fd) {
-    std::FILE* f = _fdopen(fd, "wb");
-    if (f == nullptr) {
-        _close(fd);
-        return nullptr;
-    }
-    std::setvbuf(f, nullptr, _IONBF, 0);
-    return f;
+    return flujoDeSalida(fd);
 }
 
 bool sincronizarSistema(ManejadorArchivo f) {
-    return std::fflush(f) == 0 && sincronizarDescriptor(_fileno(f));
+    return sincronizarFlujo(f);
 }
 
 #else
@@ -241,11 +233,7 @@ bool EscrituraCruda::cerrar() {
     if (salida_.apartada() && !fallo_ && !sincronizarSistema(archivo_)) fallar("cannot write");
     if (cerrarSistema(archivo_) != 0) fallar("cannot close");
     archivo_ = kSinArchivo;
-    if (fallo_) {
-        salida_.descartar();
-    } else {
-        salida_.entregar();
-    }
+    salida_.terminar(!fallo_);
     return !fallo_;
 }
 

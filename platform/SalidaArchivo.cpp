@@ -232,6 +232,31 @@ void SalidaArchivo::descartar() {
     aparte_.clear();
 }
 
+std::FILE* flujoDeSalida(int fd) {
+#ifdef _WIN32
+    std::FILE* flujo = _fdopen(fd, "wb");
+#else
+    std::FILE* flujo = fdopen(fd, "wb");
+#endif
+    if (flujo == nullptr) {
+        const int err = errno;
+        cerrarDescriptor(fd);
+        errno = err;
+        return nullptr;
+    }
+    // Callers write whole blocks of their own: stdio's buffer would only add a copy.
+    std::setvbuf(flujo, nullptr, _IONBF, 0);
+    return flujo;
+}
+
+bool sincronizarFlujo(std::FILE* flujo) {
+#ifdef _WIN32
+    return std::fflush(flujo) == 0 && sincronizarDescriptor(_fileno(flujo));
+#else
+    return std::fflush(flujo) == 0 && sincronizarDescriptor(fileno(flujo));
+#endif
+}
+
 bool sincronizarDescriptor(int fd) {
 #ifdef _WIN32
     return _commit(fd) == 0;

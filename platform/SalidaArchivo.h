@@ -6,6 +6,7 @@
 // stays a link: the file it leads to gets the output. Failures name the output as the caller gave it.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace quarn {
@@ -34,6 +35,8 @@ class SalidaArchivo {
     void entregar();
     // The output failed: its file apart, when it has one, is removed (its place stays as it was).
     void descartar();
+    // The output's descriptor is closed: entregar() when it was written whole, else descartar().
+    void terminar(bool escrita) { escrita ? entregar() : descartar(); }
 
     const std::string& error() const { return error_; }
 
@@ -49,5 +52,13 @@ class SalidaArchivo {
 
 // Flushes what was written through descriptor `fd` to the disk. False, errno set, when it fails.
 bool sincronizarDescriptor(int fd);
+
+// Wraps the descriptor `fd` that SalidaArchivo::abrir returned in an unbuffered binary stdio stream,
+// which then owns it. Null when it cannot be made, `fd` closed and errno set.
+std::FILE* flujoDeSalida(int fd);
+
+// Pushes the stream's buffered bytes to the system, then flushes them to the disk. False when either
+// fails, errno set.
+bool sincronizarFlujo(std::FILE* flujo);
 
 }  // namespace quarn

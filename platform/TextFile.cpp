@@ -5,32 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace quarn {
 
 namespace {
 constexpr char kCtrlZ = 0x1A;
-
-void cerrarDescriptorSuelto(int fd) {
-#ifdef _WIN32
-    _close(fd);
-#else
-    ::close(fd);
-#endif
-}
-
-int descriptorDe(std::FILE* f) {
-#ifdef _WIN32
-    return _fileno(f);
-#else
-    return fileno(f);
-#endif
-}
 
 std::string describe(const char* what, const std::string& path, int err) {
     return std::string(what) + " " + path + ": " + std::strerror(err);
@@ -217,18 +195,12 @@ bool TextWriter::openOutput(const std::string& path, ArchivosLlamada* llamada) {
         error_ = salida_.error();
         return false;
     }
-#ifdef _WIN32
-    file_ = _fdopen(fd, "wb");
-#else
-    file_ = fdopen(fd, "wb");
-#endif
+    file_ = flujoDeSalida(fd);
     if (file_ == nullptr) {
         fail("cannot open");
-        cerrarDescriptorSuelto(fd);
         salida_.descartar();
         return false;
     }
-    std::setvbuf(file_, nullptr, _IONBF, 0);
     return true;
 }
 
@@ -303,16 +275,10 @@ bool TextWriter::close() {
     if (file_ == nullptr) return !failed_;
     drain();
     // A file apart replaces a file that holds data: its bytes reach the disk before it does.
-    if (salida_.apartada() && !failed_ &&
-        (std::fflush(file_) != 0 || !sincronizarDescriptor(descriptorDe(file_))))
-        fail("cannot write");
+    if (salida_.apartada() && !failed_ && !sincronizarFlujo(file_)) fail("cannot write");
     if (std::fclose(file_) != 0) fail("cannot close");
     file_ = nullptr;
-    if (failed_) {
-        salida_.descartar();
-    } else {
-        salida_.entregar();
-    }
+    salida_.terminar(!failed_);
     return !failed_;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -37,11 +38,25 @@ bool ArchivoUtil::cerrarSalida(quarn::TextWriter& salida, const std::string& rut
     return false;
 }
 
-bool ArchivoUtil::colocarSalidas(quarn::ArchivosLlamada& llamada) {
-    std::string destino, error;
-    if (llamada.colocar(destino, error)) return true;
-    reportarFallo("ERROR:No se pudo escribir el archivo " + destino, error);
+bool ArchivoUtil::colocarSalidas(quarn::ArchivosLlamada& llamada, bool exito) {
+    const std::optional<quarn::FalloSalida> fallo = llamada.colocar(exito);
+    if (!fallo) return exito;
+    reportarFallo("ERROR:No se pudo escribir el archivo " + fallo->destino, fallo->error);
     return false;
+}
+
+bool ArchivoUtil::declararSalidas(quarn::ArchivosLlamada& llamada, const std::vector<std::string>& rutas) {
+    for (const std::string& ruta : rutas) {
+        if (const std::optional<quarn::FalloSalida> fallo = llamada.agregarSalida(ruta)) {
+            reportarFallo("ERROR:No se pudo escribir el archivo " + fallo->destino, fallo->error);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ArchivoUtil::notarLog(quarn::ArchivosLlamada& llamada) const {
+    if (log != nullptr) llamada.agregarEntrada(log->ruta());
 }
 
 void ArchivoUtil::falloLectura(const quarn::TextReader& entrada, const std::string& ruta) {
@@ -123,7 +138,6 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
         }
         throw quarn::FinProceso(-1);
     }
-    if (!colocarSalidas(llamada)) throw quarn::FinProceso(-1);
     return static_cast<int>(piezas);
 }
 
@@ -136,11 +150,17 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
     }
     // A piece that is a file the call reads (the input itself, say) is written apart, and put in place
     // once the input is closed.
-    quarn::ArchivosLlamada propia;
-    quarn::ArchivosLlamada& llamada = corrida != nullptr ? *corrida : propia;
+    quarn::ArchivosDeLlamada archivos(corrida);
+    quarn::ArchivosLlamada& llamada = *archivos;
+    if (archivos.propia()) notarLog(llamada);
     llamada.agregarEntrada(rutaTxt);
+    // On its own the cut places its pieces at its end; within a run, the run places them when it ends.
+    auto colocar = [&](int n) {
+        if (archivos.propia() && !colocarSalidas(llamada, true)) throw quarn::FinProceso(-1);
+        return n;
+    };
     if (mapa != nullptr && !serie) {
-        if (const int n = cortarCopiando(rutaTxt, cantCorte, *mapa, llamada); n >= 0) return n;
+        if (const int n = cortarCopiando(rutaTxt, cantCorte, *mapa, llamada); n >= 0) return colocar(n);
     }
     quarn::TextReader entrada;
     if (!entrada.open(rutaTxt)) {
@@ -192,8 +212,8 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
         falloLectura(entrada, rutaTxt);
     }
     entrada.close();
-    if (!cerrarSalida(pieza, rutaPieza) || !colocarSalidas(llamada)) throw quarn::FinProceso(-1);
-    return n;
+    if (!cerrarSalida(pieza, rutaPieza)) throw quarn::FinProceso(-1);
+    return colocar(n);
 }
 
 bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte,
@@ -207,10 +227,15 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     const std::string antes = fichPrefijo.substr(0, marca);
     const std::string despues = fichPrefijo.substr(marca + kMarca.size());
     // An output that is one of the pieces (or another file of the run) is written apart and put in
-    // place once every piece is read.
-    quarn::ArchivosLlamada propia;
-    quarn::ArchivosLlamada& llamada = corrida != nullptr ? *corrida : propia;
-    for (long long k = 1; k <= cantCorte; ++k) llamada.agregarEntrada(antes + std::to_string(k) + despues);
+    // place once every piece is read. Within a run the pieces are the run's own outputs, read where
+    // the run wrote them.
+    quarn::ArchivosDeLlamada archivos(corrida);
+    quarn::ArchivosLlamada& llamada = *archivos;
+    if (archivos.propia()) {
+        notarLog(llamada);
+        for (long long k = 1; k <= cantCorte; ++k)
+            llamada.agregarEntrada(antes + std::to_string(k) + despues);
+    }
     quarn::TextWriter salida;
     if (!salida.open(ficheroUnir, llamada)) return cerrarSalida(salida, ficheroUnir);
     bool correcto = true;
@@ -218,7 +243,7 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     for (long long k = 1; k <= cantCorte; ++k) {
         const std::string nombre = antes + std::to_string(k) + despues;
         quarn::TextReader pieza;
-        if (!pieza.open(nombre)) {
+        if (!pieza.open(llamada.lectura(nombre))) {
             std::printf("No encontrado el archivo %s\n", nombre.c_str());
             continue;
         }
@@ -228,7 +253,8 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
             correcto = false;
         }
     }
-    return cerrarSalida(salida, ficheroUnir) && colocarSalidas(llamada) && correcto;
+    const bool unida = cerrarSalida(salida, ficheroUnir) && correcto;
+    return archivos.propia() ? colocarSalidas(llamada, unida) : unida;
 }
 
 }  // namespace quarn

@@ -37,8 +37,9 @@ class ArchivoUtil {
     // empty pieces. A new piece starts at line number 1 and at every multiple of |`cantCorte`|;
     // with `serie` each line is written as its number, "<", the line.
     // REQUIRES: cantCorte != 0 (refused with quarn::FinProceso(-1)). A missing input throws it too.
-    // A piece that is the input itself (a link to it), another piece, or a file of `corrida` (the
-    // validation run's files, when given) is written apart and put in place at the end.
+    // A piece that is the input itself (a link to it) or a file of `corrida` (the validation run's
+    // files, when given) is written apart; a piece that is another piece is refused (FinProceso(-1)).
+    // On its own the cut places its pieces written apart at its end; within a run, the run does.
     // `mapa`, the count's map of the same file, lets the pieces be copied as raw bytes when the file
     // is still as counted and text mode would write it back unchanged; the pieces are the same.
     int cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie,
@@ -46,9 +47,10 @@ class ArchivoUtil {
 
     // Writes to `ficheroUnir` the non-empty lines of the pieces that `fichPrefijo` names with its first
     // "[N]" replaced by 1..`cantCorte`, in order; a piece that cannot be opened is reported on standard
-    // output and skipped. An output that is one of the pieces (same file, whatever the spelling), or a
-    // file of `corrida` (the validation run's files, when given), is written beside it and put in its
-    // place at the end, so it holds the join of the pieces as they were.
+    // output and skipped; within a run (`corrida` given) each is read where the run wrote it. An output
+    // that is one of the pieces (same file, whatever the spelling), or a file the run reads, is written
+    // beside it and put in its place at the end (on its own: at this join's end, and only when it
+    // succeeded; within a run: when the run ends), so it holds the join of the pieces as they were.
     // Returns false, after reporting it, when the pattern has no "[N]" (nothing is written), or when the
     // output or a piece could not be written or read.
     [[nodiscard]] bool unirArchivos(const std::string& ficheroUnir, std::string fichPrefijo, int cantCorte,
@@ -57,7 +59,8 @@ class ArchivoUtil {
     // Numbers the non-empty lines of `ruta` into `ruta` + ".enu" as "<row>|<line>", field 4 replaced by
     // the record key above 30 separators and padded to 49 separators. Returns 0 when done, 1 when `ruta`
     // cannot be opened (the ".enu" is left empty), -1 when the ".enu" could not be written (reported).
-    // A ".enu" that is the input itself (a link to it) is written apart and put in place at the end.
+    // A ".enu" that is the input itself (a link to it) is written apart and put in place at the end,
+    // when the numbering succeeded.
     int enumerarArchivoTxt(const std::string& ruta);
 
     // Every line of `ruta` in order without its line end, empty lines kept; a final line end adds one
@@ -74,15 +77,26 @@ class ArchivoUtil {
     [[nodiscard]] bool interseccion(const std::string& s11, const std::string& s12, const std::string& s13,
                                     const std::string& ticket);
 
-    // Puts the outputs of `llamada` written apart in place; reports ("ERROR:No se pudo escribir el
-    // archivo <output> (<reason>)") the one that cannot be and returns false.
-    bool colocarSalidas(quarn::ArchivosLlamada& llamada);
+    // The one decision over the outputs of `llamada` written apart (ArchivosLlamada::colocar), once the
+    // call has read everything: placed when the call succeeded (`exito`), else discarded. Reports
+    // ("ERROR:No se pudo escribir el archivo <output> (<reason>)") the one that cannot be placed.
+    // Returns true when the call succeeded and every output was placed.
+    bool colocarSalidas(quarn::ArchivosLlamada& llamada, bool exito);
+
+    // Declares `rutas` as outputs of `llamada` before anything is written. Two that are one file (or
+    // one that is the file of an output declared before) are reported in the form above, naming both,
+    // and false is returned.
+    [[nodiscard]] bool declararSalidas(quarn::ArchivosLlamada& llamada,
+                                       const std::vector<std::string>& rutas);
 
   private:
     int generarCarSecuencia(std::string* text);
     // The cut of a file that `mapa` shows clean, by raw copies; -1 when it does not apply.
     int cortarCopiando(const std::string& rutaTxt, int cantCorte, const quarn::MapaLineas& mapa,
                        quarn::ArchivosLlamada& llamada);
+    // Notes the monthly log as a file of `llamada`: an output that is the log is written apart, never
+    // into the file the log appends to.
+    void notarLog(quarn::ArchivosLlamada& llamada) const;
 
     void registrar(const std::string& texto);
     bool cerrarSalida(quarn::TextWriter& salida, const std::string& ruta);

@@ -69,9 +69,10 @@ bool ArchivoUtil::diferencia(const std::string& s1, const std::string& s2, const
     });
     std::fputs("inicaa...\n", stdout);
     quarn::ArchivosLlamada llamada;
+    notarLog(llamada);
     llamada.agregarEntrada(s1);
     llamada.agregarEntrada(s2);
-    return escribirLineas(resta.restantes(), s3, llamada) && colocarSalidas(llamada);
+    return colocarSalidas(llamada, escribirLineas(resta.restantes(), s3, llamada));
 }
 
 bool ArchivoUtil::interseccion(const std::string& s11, const std::string& s12, const std::string& s13,
@@ -83,11 +84,14 @@ bool ArchivoUtil::interseccion(const std::string& s11, const std::string& s12, c
     std::fputs("despues de llenar lista", stdout);
     const quarn::LineasRepetidas comunes = conteo.tomadas();
     quarn::ArchivosLlamada llamada;
+    notarLog(llamada);
     llamada.agregarEntrada(s11);
     llamada.agregarEntrada(s12);
+    // Both outputs are known before either is written: two that are one file end the call first.
+    if (!declararSalidas(llamada, {s13, s13 + ".txt"})) return false;
     const bool principal = escribirLineas(comunes, s13, llamada);
     const bool copia = escribirLineas(comunes, s13 + ".txt", llamada);
-    return colocarSalidas(llamada) && principal && copia;
+    return colocarSalidas(llamada, principal && copia);
 }
 
 }  // namespace quarn

@@ -23,6 +23,7 @@ int ArchivoUtil::enumerarArchivoTxt(const std::string& ruta) {
     const std::string rutaEnu = ruta + ".enu";
     // A ".enu" that is the input itself is written apart, and put in place once the input is closed.
     quarn::ArchivosLlamada llamada;
+    notarLog(llamada);
     llamada.agregarEntrada(ruta);
     quarn::TextWriter salida;
     // The output is created before the input is opened, so a missing input leaves it empty.
@@ -52,10 +53,11 @@ int ArchivoUtil::enumerarArchivoTxt(const std::string& ruta) {
     if (entrada.failed()) {
         reportarFallo("ERROR:No se pudo leer el archivo " + ruta, entrada.error());
         cerrarSalida(salida, rutaEnu);
+        colocarSalidas(llamada, false);
         return -1;
     }
     entrada.close();
-    return cerrarSalida(salida, rutaEnu) && colocarSalidas(llamada) ? 0 : -1;
+    return colocarSalidas(llamada, cerrarSalida(salida, rutaEnu)) ? 0 : -1;
 }
 
 int ArchivoUtil::generarCarSecuencia(std::string* text) {

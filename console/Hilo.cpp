@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/ArchivoUtil.h"
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 #include "console/TablaHilos.h"
@@ -57,10 +58,16 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         return true;
     }
     log->debug("Se procesara " + std::to_string(nProc));
-    ArchivosLlamada propia;
-    ArchivosLlamada& archivos = corrida != nullptr ? *corrida : propia;
-    archivos.agregarEntrada(carpeta + archivo);
-    pm.prepararCorrida(archivos, carpeta + archivo, nProc);
+    // Run on its own (no run's files lent), the pieces are there already and are read; each worker's
+    // results are outputs, placed here once every worker has ended.
+    ArchivosDeLlamada archivos(corrida);
+    if (archivos.propia()) {
+        archivos->agregarEntrada(carpeta + archivo);
+        archivos->agregarEntrada(pm.rutaSqlite());
+        for (long long k = 1; k <= nProc; ++k)
+            archivos->agregarEntrada(carpeta + archivo + std::to_string(k));
+    }
+    pm.prepararCorrida(*archivos);
 
     // Handles grow as pieces start, so an absurd piece count costs nothing before its threads exist.
     std::vector<std::thread> threads;
@@ -99,13 +106,7 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     if (!motivos.empty())
         falloBaseDatos_ =
             "ERROR: no se pudo consultar la base de datos " + pm.rutaSqlite() + " (" + motivos + ")";
-    if (corrida == nullptr) {
-        std::string destino, error;
-        if (!propia.colocar(destino, error)) {
-            reportarFallo("ERROR:No se pudo escribir el archivo " + destino + " (" + error + ")");
-            return false;
-        }
-    }
+    if (archivos.propia()) return ArchivoUtil(log).colocarSalidas(*archivos, !hilos.huboFallo());
     return !hilos.huboFallo();
 }
 

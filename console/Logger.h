@@ -30,6 +30,9 @@ class Logger {
     // dispatcher's line for a started piece.
     void debugSeguidoDeLineaVacia(std::string_view texto);
 
+    // The log file's path, as given.
+    const std::string& ruta() const { return nomArchLog; }
+
   private:
     // Writes one log line under the lock (see debug); `lineaVacia` adds the empty line after it.
     void escribirLinea(std::string_view texto, bool lineaVacia);

@@ -54,12 +54,15 @@ class ProgramQuarnMain {
     // status -1 (the line list's message on standard output).
     void cargarParametros(const std::string& ruta);
 
-    // Notes in `corrida` the files of a run of `nPiezas` pieces of `rutaRegistro` that the workers read
-    // (the pieces and the database file of RUTA_SQLITE) and those they write (every piece's result
-    // files), and opens every worker's results as outputs of `corrida`: a result that is one of these
-    // files, or another result, is written apart and waits there to be put in place.
-    // REQUIRES: called after cargarParametros and before any worker starts; `corrida` outlives them.
-    void prepararCorrida(ArchivosLlamada& corrida, const std::string& rutaRegistro, long long nPiezas);
+    // The database path (RUTA_SQLITE) that cargarParametros would load from the parameter file `ruta`,
+    // read ahead without a word on any output; empty when the file cannot be read or names none.
+    static std::string rutaSqliteDe(const std::string& ruta);
+
+    // Makes the workers open their pieces and results through the run's files `corrida` (which the
+    // run has told every file it reads and writes): a piece is read where the cut wrote it, and a
+    // result that is a file the run reads is written apart, to be placed when the run ends.
+    // REQUIRES: called before any worker starts; `corrida` outlives them.
+    void prepararCorrida(ArchivosLlamada& corrida) { corrida_ = &corrida; }
 
     // The database path the workers open (the run parameter RUTA_SQLITE), as loaded.
     const std::string& rutaSqlite() const { return RUTA_SQLITE; }

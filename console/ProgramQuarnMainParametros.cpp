@@ -6,8 +6,41 @@
 #include "console/ArchivoUtil.h"
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
+#include "platform/ListaArchivo.h"
+#include "platform/TextFile.h"
 
 namespace quarn {
+
+namespace {
+
+// Hands each setting of the parameter file's `lineas` to `usar(clave, valor)`: the first empty line ends
+// the settings (a line of blanks is not empty); the value is the text between the first and the second
+// "=", later pieces ignored; a line without a value is skipped.
+template <class Usar>
+void recorrerAjustes(const std::vector<std::string>& lineas, Usar&& usar) {
+    const Utilitario utilitario;
+    for (const std::string& linea : lineas) {
+        if (linea.empty()) break;
+        std::vector<std::string> piezas = utilitario.split(linea, '=');
+        if (piezas.size() < 2 || piezas[1].empty()) continue;
+        usar(piezas[0], piezas[1]);
+    }
+}
+
+}  // namespace
+
+std::string ProgramQuarnMain::rutaSqliteDe(const std::string& ruta) {
+    quarn::TextReader entrada;
+    if (!entrada.open(ruta)) return {};
+    std::vector<std::string> lineas;
+    quarn::recorrerLista(entrada, quarn::FinLista::kTodoIntento,
+                         [&lineas](std::string_view linea) { lineas.emplace_back(linea); });
+    std::string valor;
+    recorrerAjustes(lineas, [&valor](const std::string& clave, const std::string& v) {
+        if (clave == "RUTA_SQLITE") valor = v;
+    });
+    return valor;
+}
 
 ProgramQuarnMain::ProgramQuarnMain(Logger* logger) : log(logger) {}
 
@@ -37,20 +70,15 @@ void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
     log->debug("incia carga de parametros " + ruta);
     ArchivoUtil archivoUtil;
     // A file that cannot be opened throws quarn::FinProceso inside the line list.
-    std::vector<std::string> lineas = archivoUtil.llenarLista(ruta.c_str());
-    for (const std::string& linea : lineas) {
-        // The first empty line ends the settings; a line of blanks is not empty.
-        if (linea.empty()) break;
-        // The value is the text between the first and the second "="; later pieces are ignored.
-        std::vector<std::string> piezas = utilitario.split(linea, '=');
-        if (piezas.size() < 2 || piezas[1].empty()) continue;
-        for (const auto& c : kClaves) {
-            if (piezas[0] == c.clave) {
-                this->*c.miembro = piezas[1];
-                break;
-            }
-        }
-    }
+    recorrerAjustes(archivoUtil.llenarLista(ruta.c_str()),
+                    [this](const std::string& clave, const std::string& valor) {
+                        for (const auto& c : kClaves) {
+                            if (clave == c.clave) {
+                                this->*c.miembro = valor;
+                                break;
+                            }
+                        }
+                    });
     log->debug("finaliza carga de parametros");
 }
 

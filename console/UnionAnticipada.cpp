@@ -13,7 +13,7 @@ UnionAnticipada::UnionAnticipada(std::string ruta, std::vector<std::string> sufi
     : ruta_(std::move(ruta)),
       sufijos_(std::move(sufijos)),
       nPiezas_(nPiezas),
-      corrida_(corrida != nullptr ? *corrida : propia_),
+      corrida_(corrida),
       hilo_([this] { unir(); }) {}
 
 UnionAnticipada::~UnionAnticipada() {
@@ -49,7 +49,7 @@ bool UnionAnticipada::esperarPieza(int k) {
     aviso_.wait(lock, [&] { return abandonada_ || todasTerminadas_ || terminadas_.count(k) > 0; });
     terminadas_.erase(k);
     // A result written apart is not in place before every worker has ended: the usual join reads it.
-    return !abandonada_ && !corrida_.hayApartadas();
+    return !abandonada_ && !corrida_->hayApartadas();
 }
 
 void UnionAnticipada::unir() {
@@ -64,7 +64,7 @@ void UnionAnticipada::unir() {
         salidas.push_back(std::make_unique<quarn::TextWriter>());
         // A joined file that is a file the run reads (the register, a piece, a piece's result) is left
         // to the usual join, which writes it apart.
-        if (!salidas.back()->open(ruta_ + sufijo, corrida_) || salidas.back()->writtenApart())
+        if (!salidas.back()->open(ruta_ + sufijo, *corrida_) || salidas.back()->writtenApart())
             return abandonar();
     }
     quarn::TextReader pieza;  // one read buffer for every file

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/ArchivoUtil.h"
 #include "console/CampoFila.h"
 #include "console/ConexionLectura.h"
 #include "console/Logger.h"
@@ -63,10 +64,11 @@ std::string_view entrada(const std::vector<std::string_view>& lista, size_t i) {
 // The piece's register and result files, and the scratch its row loop reuses so that the loop
 // allocates nothing once warm.
 struct ProgramQuarnMain::Pieza {
-    // Opens the register `ruta` and creates its eight result files beside it, in that order, as outputs
-    // of the run `corrida` (a result that is a file of the run is written apart).
+    // Opens the register `ruta`, where the run wrote it, and creates its eight result files beside it,
+    // in that order, as outputs of the run `corrida` (a result that is a file the run reads is written
+    // apart).
     Pieza(const std::string& rutaRegistro, ArchivosLlamada& corrida)
-        : ruta(rutaRegistro), abierta(registro.open(ruta)) {
+        : ruta(rutaRegistro), abierta(registro.open(corrida.lectura(ruta))) {
         for (int s = 0; s < kSalidas; ++s) salidas[s].open(ruta + kSufijos[s], corrida);
     }
 
@@ -82,16 +84,6 @@ struct ProgramQuarnMain::Pieza {
     std::string linea;  // the row's proposal or book record
 };
 
-void ProgramQuarnMain::prepararCorrida(ArchivosLlamada& corrida, const std::string& rutaRegistro,
-                                       long long nPiezas) {
-    corrida.agregarEntrada(RUTA_SQLITE);
-    for (long long k = 1; k <= nPiezas; ++k) corrida.agregarEntrada(rutaRegistro + std::to_string(k));
-    for (long long k = 1; k <= nPiezas; ++k) {
-        for (const char* sufijo : kSufijos) corrida.agregarSalida(rutaRegistro + std::to_string(k) + sufijo);
-    }
-    corrida_ = &corrida;
-}
-
 void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, const std::string& rutaCarpeta,
                                                 const std::string& archivo, int origen, int tipoVal) const {
     validarPieza(arr, rutaCarpeta, archivo, origen, tipoVal);
@@ -106,16 +98,19 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
     ConexionLectura baseDatos(RUTA_SQLITE);
     ConexionPropuesta conexion(baseDatos.db());
     // A worker run alone (no prepararCorrida) knows only its own piece, and puts its results in place.
-    ArchivosLlamada propia;
-    if (corrida_ == nullptr) propia.agregarEntrada(rutaCarpeta + archivo);
-    Pieza pieza(rutaCarpeta + archivo, corrida_ != nullptr ? *corrida_ : propia);
+    ArchivosDeLlamada archivos(corrida_);
+    if (archivos.propia()) archivos->agregarEntrada(rutaCarpeta + archivo);
+    Pieza pieza(rutaCarpeta + archivo, *archivos);
+    bool correcta = true;
 
     if (!pieza.abierta) {
         escribirLinea(stdout, "No se encontro el archivo plano " + pieza.ruta);
     } else {
         validarFilas(pieza, conexion, origen, tipoVal);
-        if (pieza.registro.failed())
+        if (pieza.registro.failed()) {
             reportarFalloPieza(arr, "ERROR: no se pudo leer " + pieza.registro.error());
+            correcta = false;
+        }
     }
     // Lookups that could not be made answered as if the proposal held nothing: the run names why once,
     // after its joins, and ends with a status of its own.
@@ -124,12 +119,12 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
     pieza.registro.close();
     // A result written apart is handed to the run, which puts it in place once every worker has ended.
     for (quarn::TextWriter& salida : pieza.salidas) {
-        if (!salida.close())
+        if (!salida.close()) {
             reportarFalloPieza(arr, "ERROR: no se pudo escribir el resultado: " + salida.error());
+            correcta = false;
+        }
     }
-    std::string destino, error;
-    if (corrida_ == nullptr && !propia.colocar(destino, error))
-        reportarFalloPieza(arr, "ERROR: no se pudo escribir el resultado: " + error);
+    if (archivos.propia() && !ArchivoUtil(log).colocarSalidas(*archivos, correcta)) arr.marcarFallo();
     log->debug("Finaliza validaArchivoParametrico " + archivo);
 }
 

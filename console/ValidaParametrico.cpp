@@ -7,6 +7,7 @@
 
 #include "console/Funcionalidades.h"
 #include "console/Hilo.h"
+#include "console/ProgramQuarnMain.h"
 #include "console/UnionAnticipada.h"
 #include "platform/ArchivosLlamada.h"
 #include "platform/CNumeros.h"
@@ -23,6 +24,22 @@ constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".L
 // The status of a run whose result files are all written but some of whose lookups in the proposal
 // database could not be made: distinct from -1, so that a caller can tell the two apart.
 constexpr int kEstadoFalloBaseDatos = 3;
+
+// The outputs of a run of `ruta` for pieces `desde`..`hasta`: each piece (when the run cuts them,
+// `conPiezas`) and its results; with piece 1, the joined results too.
+std::vector<std::string> salidasCorrida(const std::string& ruta, long long desde, long long hasta,
+                                        bool conPiezas) {
+    std::vector<std::string> salidas;
+    if (desde == 1) {
+        for (const char* sufijo : kSufijos) salidas.push_back(ruta + sufijo);
+    }
+    for (long long k = desde; k <= hasta; ++k) {
+        const std::string pieza = ruta + std::to_string(k);
+        if (conPiezas) salidas.push_back(pieza);
+        for (const char* sufijo : kSufijos) salidas.push_back(pieza + sufijo);
+    }
+    return salidas;
+}
 
 // Lines per piece for a register of `xn` lines (empty lines counted).
 int lineasPorPieza(int xn) {
@@ -48,14 +65,22 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     if (tipoVal != 2 && tipoVal != 3) tipoVal = 1;
 
     quarn::conservarMemoriaLiberada();
-    // The files of the run, noted before anything is written: an output (piece, piece's result, joined
-    // result) that is one of them is written apart, so no file is emptied before it is read.
+    // Every file the run reads is known before its first write, each resolved once: an output (piece,
+    // piece's result, joined result) that is one of them is written apart, so none is emptied or
+    // replaced before the run has read it.
     quarn::ArchivosLlamada corrida;
+    const std::string propiedades = rutaCarpeta + "prop.properties";
     corrida.agregarEntrada(ruta);
-    corrida.agregarEntrada(rutaCarpeta + "prop.properties");
+    corrida.agregarEntrada(propiedades);
+    if (const std::string baseDatos = ProgramQuarnMain::rutaSqliteDe(propiedades); !baseDatos.empty())
+        corrida.agregarEntrada(baseDatos);
+    corrida.agregarEntrada(ctx.log.ruta());
     int n;
     if (ctx.argumentos.size() > 4) {
         n = quarn::cAtoi(ctx.argumentos[4]);
+        // The pieces are there already: the run reads them.
+        for (long long k = 1; k <= n; ++k) corrida.agregarEntrada(ruta + std::to_string(k));
+        if (!ctx.archivoUtil.declararSalidas(corrida, salidasCorrida(ruta, 1, n, false))) return -1;
     } else {
         // The count notes where every 5,000 lines start (every piece size is a multiple), so that the
         // cut can copy the pieces' bytes without reading them again.
@@ -63,7 +88,13 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
         const int nFilasCorte = lineasPorPieza(ctx.archivoUtil.contarFilas(ruta, &mapa));
         ctx.log.debug("Se corta archivos con nFilasCorte:" + std::to_string(nFilasCorte) +
                       " en carpeta: " + rutaCarpeta);
+        // Once counted, the run knows its outputs: two that are one file end it before anything is written.
+        const long long previstas = 1 + (mapa.lineas + 1) / nFilasCorte;
+        if (!ctx.archivoUtil.declararSalidas(corrida, salidasCorrida(ruta, 1, previstas, true))) return -1;
         n = ctx.archivoUtil.cortarFilas(ruta, nFilasCorte, false, &mapa, &corrida);
+        // Empty lines on piece boundaries can make more pieces than the count foresaw.
+        if (!ctx.archivoUtil.declararSalidas(corrida, salidasCorrida(ruta, previstas + 1, n, true)))
+            return -1;
     }
 
     // The pieces' results are joined while later pieces validate; should that stop short, they are
@@ -78,8 +109,6 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
         correcto = hilo.gestorValidadorParametricoHilo(n, rutaCarpeta, nomArchivo, origen, tipoVal, &corrida);
         unidas = unionAnticipada.terminar();
     }
-    // Results written apart replace their files only now: no worker, and no early join, holds any open.
-    if (!ctx.archivoUtil.colocarSalidas(corrida)) correcto = false;
     if (!unidas) {
         for (const std::string& sufijo : sufijos) {
             // Every kind is joined even after a failure, so that what could be validated is delivered.
@@ -87,6 +116,10 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
                 correcto = false;
         }
     }
+    // The one decision over what was written apart, once the last join has read its pieces and no
+    // worker holds a file open: placed after a success; after a failure none replaces a file the run
+    // reads.
+    if (!ctx.archivoUtil.colocarSalidas(corrida, correcto)) correcto = false;
     // Written once the result files are complete, whatever else failed.
     const bool falloBaseDatos = hilo.reportarFalloBaseDatos();
     ctx.log.debug("valida-parametrico :culminado ");

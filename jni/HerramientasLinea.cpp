@@ -1,8 +1,11 @@
 #include "jni/HerramientasLinea.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "jni/SalidaEstandar.h"
+#include "jni/SalidasLlamada.h"
 #include "jni/TablasReglasJni.h"
 #include "jni/UtilitariosJni.h"
 #include "platform/ArchivosLlamada.h"
@@ -27,8 +30,12 @@ class Salida {
     }
     // The file itself; writes to it are ignored (and reported at close) when it could not be created.
     quarn::TextWriter& archivo() { return archivo_; }
-    void cerrar() {
-        if (archivo_.isOpen() && !archivo_.close()) reportarError({archivo_.error()});
+    // Closes the file; true when it was written whole.
+    bool cerrar() {
+        if (!archivo_.isOpen()) return false;
+        if (archivo_.close()) return true;
+        reportarError({archivo_.error()});
+        return false;
     }
 
   private:
@@ -36,16 +43,11 @@ class Salida {
 };
 
 // The files of one set tool call: its two inputs, noted so that an output that is one of them is
-// written apart. Outputs written apart are put in place by colocar(), a failure reported on standard
-// error.
+// written apart.
 struct ArchivosComparacion {
     ArchivosComparacion(const std::string& primero, const std::string& segundo) {
         llamada.agregarEntrada(primero);
         llamada.agregarEntrada(segundo);
-    }
-    void colocar() {
-        std::string destino, error;
-        if (!llamada.colocar(destino, error)) reportarError({error});
     }
     quarn::ArchivosLlamada llamada;
 };
@@ -73,6 +75,8 @@ class ArchivoLista {
     void tomar(quarn::ConteoLineas& conteo, quarn::ConteoLineas& faltantes) {
         if (abierto_) lineas_ += quarn::tomarLista(entrada_, quarn::FinLista::kCadaLinea, conteo, &faltantes);
     }
+    // True when the file was opened and read without a failure.
+    bool leido() const { return abierto_ && !entrada_.failed(); }
     void informar() const {
         if (!abierto_) return imprimirArchivoNoEncontrado();
         if (entrada_.failed()) reportarError({entrada_.error()});
@@ -97,9 +101,11 @@ struct Comparacion {
         a.tomar(segundo, soloPrimero);
         a.informar();
         b.informar();
+        leidos = a.leido() && b.leido();
     }
     quarn::ConteoLineas segundo;
     quarn::ConteoLineas soloPrimero;
+    bool leidos = false;  // both files opened and read whole
 };
 
 }  // namespace
@@ -148,9 +154,8 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
     }
     entrada.close();
     if (!cerrar()) return {};
-    std::string destino, error;
-    if (!llamada.colocar(destino, error)) {
-        reportarError({error});
+    if (const std::optional<quarn::FalloSalida> fallo = llamada.colocar()) {
+        reportarError({fallo->error});
         return {};
     }
     return partes;
@@ -183,12 +188,17 @@ std::vector<std::string> llenarLista(const char* ruta) {
 
 void diff(const std::string& s1, const std::string& s2, const std::string& s3) {
     // Only the lines the second file lacks are kept: its count is gone before they are sorted.
-    const quarn::ConteoLineas soloPrimero = Comparacion(s1, s2).soloPrimero;
+    bool leidos = false;
+    const quarn::ConteoLineas soloPrimero = [&] {
+        Comparacion c(s1, s2);
+        leidos = c.leidos;
+        return std::move(c.soloPrimero);
+    }();
     ArchivosComparacion archivos(s1, s2);
     Salida salida(s3, archivos.llamada);
     quarn::escribirLineas(salida.archivo(), soloPrimero.restantes());
-    salida.cerrar();
-    archivos.colocar();
+    const bool escrita = salida.cerrar();
+    colocarSalidas(archivos.llamada, leidos && escrita);
 }
 
 std::string lineaComparacionCorta(std::string_view linea, long long numero) {
@@ -227,6 +237,7 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
     const Comparacion c(s11, s12);
     const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     ArchivosComparacion archivos(s11, s12);
+    if (!declararSalidas(archivos.llamada, {s13, rutaTxt})) return;
     Salida cortas(s13, archivos.llamada);
     Salida planas(rutaTxt, archivos.llamada);
     long long numero = 1;
@@ -239,9 +250,9 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
             ++numero;
         }
     }
-    planas.cerrar();
-    cortas.cerrar();
-    archivos.colocar();
+    const bool planasEscritas = planas.cerrar();
+    const bool cortasEscritas = cortas.cerrar();
+    colocarSalidas(archivos.llamada, c.leidos && planasEscritas && cortasEscritas);
 }
 
 void compararArchivos(const std::string& s1, const std::string& s2, const std::string& s3,
@@ -253,6 +264,7 @@ void compararArchivos(const std::string& s1, const std::string& s2, const std::s
     const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     imprimir("finalizado");
     ArchivosComparacion archivos(s1, s2);
+    if (!declararSalidas(archivos.llamada, {s3, s4})) return;
     Salida diferencias(s3, archivos.llamada);
     Salida iguales(s4, archivos.llamada);
     imprimir("\nInicia Proceso de comparacion: ");
@@ -260,9 +272,9 @@ void compararArchivos(const std::string& s1, const std::string& s2, const std::s
     quarn::escribirLineas(diferencias.archivo(), soloB, "+");
     quarn::escribirLineas(iguales.archivo(), comunes);
     imprimir("finalizado");
-    diferencias.cerrar();
-    iguales.cerrar();
-    archivos.colocar();
+    const bool diferenciasEscritas = diferencias.cerrar();
+    const bool igualesEscritas = iguales.cerrar();
+    colocarSalidas(archivos.llamada, c.leidos && diferenciasEscritas && igualesEscritas);
 }
 
 }  // namespace quarn::jni

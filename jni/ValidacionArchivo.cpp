@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "jni/SalidaEstandar.h"
+#include "jni/SalidasLlamada.h"
 #include "jni/TablasReglasJni.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
@@ -38,13 +39,6 @@ bool cierraSalida(quarn::TextWriter& salida) {
     return false;
 }
 
-// Puts the outputs written apart in place, once they and the register are closed; a failure is reported
-// on standard error and leaves the register as it is.
-void colocaSalidas(quarn::ArchivosLlamada& llamada) {
-    std::string destino, error;
-    if (!llamada.colocar(destino, error)) reportarError({kMetodo, ": ", error});
-}
-
 }  // namespace
 
 void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string& archivo,
@@ -57,6 +51,7 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
     // whole, and put in place once the register is closed.
     quarn::ArchivosLlamada llamada;
     llamada.agregarEntrada(ruta);
+    if (!declararSalidas(llamada, {ruta + ".inc", ruta + ".cor"})) return;
     quarn::TextWriter inc;
     quarn::TextWriter cor;
     const bool incCreado = creaSalida(inc, llamada, ruta + ".inc");
@@ -109,14 +104,16 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
         linea += '\n';
         cor.write(linea);
     }
-    if (registro.failed()) reportarError({kMetodo, ": ", registro.error()});
+    const bool leido = !registro.failed();
+    if (!leido) reportarError({kMetodo, ": ", registro.error()});
 
     imprimirNumeroLineas(numFila);
     vaciarSalida();
     registro.close();
     const bool incEscrito = cierraSalida(inc);
     const bool corEscrito = cierraSalida(cor);
-    if (incEscrito && corEscrito) colocaSalidas(llamada);
+    // Outputs that would replace the register are placed only when the register was read whole.
+    colocarSalidas(llamada, leido && incEscrito && corEscrito);
 }
 
 }  // namespace quarn::jni

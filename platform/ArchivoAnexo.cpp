@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/Plataforma.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -13,10 +15,6 @@
 namespace quarn {
 
 namespace {
-
-// The largest single request handed to the system; a record is far smaller, this only keeps the
-// count within what the call takes.
-constexpr size_t kPasoSistema = size_t{1} << 30;
 
 // The system calls, one set per platform; razonSistema() tells why the last one failed.
 #ifdef _WIN32

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/Plataforma.h"
 #ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,9 +20,6 @@ namespace {
 std::string describir(const char* que, const std::string& ruta, int err) {
     return std::string(que) + " " + ruta + ": " + std::strerror(err);
 }
-
-// The largest single request handed to the system: reads and copies of any size go in steps of it.
-constexpr uint64_t kPasoSistema = uint64_t{1} << 30;
 
 // The system calls, one set per platform; each sets errno when it fails.
 #ifdef _WIN32
@@ -192,19 +191,11 @@ bool EscrituraCruda::abrirSalida(const std::string& ruta, ArchivosLlamada* llama
     fallo_ = false;
     error_.clear();
     copiaDelSistema_ = true;
-    const int fd = salida_.abrir(ruta, llamada);
-    if (fd < 0) {
-        fallo_ = true;
-        error_ = salida_.error();
-        return false;
-    }
-    archivo_ = adoptarSistema(fd);
-    if (archivo_ == kSinArchivo) {
-        fallar("cannot open");
-        salida_.descartar();
-        return false;
-    }
-    return true;
+    archivo_ = salida_.abrir(ruta, llamada, kSinArchivo, adoptarSistema);
+    if (archivo_ != kSinArchivo) return true;
+    fallo_ = true;
+    error_ = salida_.error();
+    return false;
 }
 
 bool EscrituraCruda::escribir(std::string_view bytes) {
@@ -216,8 +207,9 @@ bool EscrituraCruda::escribir(std::string_view bytes) {
         return false;
     }
     while (!fallo_ && !bytes.empty()) {
-        const long long escritos = escribirSistema(
-            archivo_, bytes.data(), static_cast<size_t>(std::min<uint64_t>(bytes.size(), kPasoSistema)));
+        const long long escritos =
+            escribirSistema(archivo_, bytes.data(),
+                            static_cast<size_t>(std::min<uint64_t>(bytes.size(), uint64_t{kPasoSistema})));
         if (escritos < 0) {
             fallar("cannot write");
             break;
@@ -229,11 +221,16 @@ bool EscrituraCruda::escribir(std::string_view bytes) {
 
 bool EscrituraCruda::cerrar() {
     if (archivo_ == kSinArchivo) return !fallo_;
-    // A file apart replaces a file that holds data: its bytes reach the disk before it does.
-    if (salida_.apartada() && !fallo_ && !sincronizarSistema(archivo_)) fallar("cannot write");
-    if (cerrarSistema(archivo_) != 0) fallar("cannot close");
+    const ManejadorArchivo archivo = archivo_;
     archivo_ = kSinArchivo;
-    salida_.terminar(!fallo_);
+    // A file apart replaces a file that holds data: its bytes reach the disk before it does.
+    if (!salida_.cerrar(
+            !fallo_, [archivo] { return sincronizarSistema(archivo); },
+            [archivo] { return cerrarSistema(archivo) == 0; }) &&
+        !fallo_) {
+        fallo_ = true;
+        error_ = salida_.error();
+    }
     return !fallo_;
 }
 
@@ -248,8 +245,9 @@ bool EscrituraCruda::copiar(LecturaCruda& origen, uint64_t longitud) {
     // The kernel copies from file to file: the bytes never pass through this process.
     while (copiaDelSistema_ && longitud > 0 && archivo_ >= 0 && origen.archivo_ >= 0 && !origen.fallo_) {
         auto desde = static_cast<off_t>(origen.posicion_);
-        const ssize_t copiados = ::copy_file_range(origen.archivo_, &desde, archivo_, nullptr,
-                                                   static_cast<size_t>(std::min(longitud, kPasoSistema)), 0);
+        const ssize_t copiados =
+            ::copy_file_range(origen.archivo_, &desde, archivo_, nullptr,
+                              static_cast<size_t>(std::min(longitud, uint64_t{kPasoSistema})), 0);
         if (copiados < 0 && errno == EINTR) continue;
         if (copiados < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL ||
                              errno == EBADF || errno == EPERM)) {

@@ -4,12 +4,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -20,13 +20,16 @@ namespace {
 #ifdef _WIN32
 
 // Replaces `objetivo` with `aparte`, the move itself written through to the disk.
-bool reemplazar(const std::string& aparte, const std::string& objetivo, const std::string& destino,
-                std::string& error) {
+std::optional<std::string> reemplazar(const std::string& aparte, const std::string& objetivo) {
     if (MoveFileExA(aparte.c_str(), objetivo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
         0)
-        return true;
-    error = "cannot replace " + destino + ": Windows error " + std::to_string(GetLastError());
-    return false;
+        return std::nullopt;
+    return "Windows error " + std::to_string(GetLastError());
+}
+
+// The identity of the file named `ruta` itself; none when there is none.
+std::optional<IdentidadEnDisco> identidadDelNombre(const std::string& ruta) {
+    return identidadEnDisco(ruta);
 }
 
 #else
@@ -40,21 +43,37 @@ std::string carpetaDe(const std::string& ruta) {
 
 // Replaces `objetivo` with `aparte`, then flushes the folder so that the new name survives a crash.
 // The folder's flush is best effort: some file systems refuse it, and the move itself has been made.
-bool reemplazar(const std::string& aparte, const std::string& objetivo, const std::string& destino,
-                std::string& error) {
-    if (std::rename(aparte.c_str(), objetivo.c_str()) != 0) {
-        error = "cannot replace " + destino + ": " + std::strerror(errno);
-        return false;
-    }
+std::optional<std::string> reemplazar(const std::string& aparte, const std::string& objetivo) {
+    if (std::rename(aparte.c_str(), objetivo.c_str()) != 0) return std::string(std::strerror(errno));
     const int carpeta = ::open(carpetaDe(objetivo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (carpeta >= 0) {
         ::fsync(carpeta);
         ::close(carpeta);
     }
-    return true;
+    return std::nullopt;
+}
+
+// The identity of the file named `ruta` itself, a link not followed; none when there is none.
+std::optional<IdentidadEnDisco> identidadDelNombre(const std::string& ruta) {
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0) return std::nullopt;
+    return IdentidadEnDisco{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
 #endif
+
+// Moves the file apart `a` onto its place, provided that place is still the file whose identity the
+// writer checked (or no file at all): a file put there since by another hand is not replaced.
+std::optional<std::string> colocarUna(const std::string& aparte, const std::string& objetivo,
+                                      const IdentidadEnDisco& id) {
+    const std::optional<IdentidadEnDisco> ahora = identidadDelNombre(objetivo);
+    if (ahora && !(*ahora == id)) return std::string("the file changed while the call ran");
+    return reemplazar(aparte, objetivo);
+}
+
+std::string mismoArchivoQue(const std::string& destino, const std::string& otra) {
+    return "cannot write " + destino + ": it is the same file as the output " + otra;
+}
 
 }  // namespace
 
@@ -72,12 +91,31 @@ void ArchivosLlamada::agregarEntrada(const std::string& ruta) {
     }
 }
 
-void ArchivosLlamada::agregarSalida(const std::string& ruta) {
+std::optional<std::string> ArchivosLlamada::otraSalida(const IdentidadEnDisco* id,
+                                                       const std::string& objetivo,
+                                                       const std::string& destino) const {
+    if (id != nullptr) {
+        const auto nota = archivos_.find(*id);
+        if (nota != archivos_.end() && !nota->second.salida.empty() && nota->second.salida != destino)
+            return nota->second.salida;
+    }
+    const auto porRuta = salidasPorRuta_.find(objetivo);
+    if (porRuta != salidasPorRuta_.end() && porRuta->second != destino) return porRuta->second;
+    return std::nullopt;
+}
+
+std::optional<FalloSalida> ArchivosLlamada::agregarSalida(const std::string& ruta) {
     const std::optional<IdentidadEnDisco> id = identidadEnDisco(ruta);
-    if (!id) return;
+    const std::string objetivo = rutaFinal(ruta);
     std::lock_guard<std::mutex> lock(mutex_);
-    Nota& nota = archivos_[*id];
-    if (!nota.entrada && nota.salida.empty()) nota.salida = ruta;
+    if (const std::optional<std::string> otra = otraSalida(id ? &*id : nullptr, objetivo, ruta))
+        return FalloSalida{ruta, mismoArchivoQue(ruta, *otra)};
+    if (id) {
+        Nota& nota = archivos_[*id];
+        if (nota.salida.empty()) nota.salida = ruta;
+    }
+    salidasPorRuta_.emplace(objetivo, ruta);
+    return std::nullopt;
 }
 
 void ArchivosLlamada::resolverPendientes() {
@@ -91,19 +129,23 @@ void ArchivosLlamada::resolverPendientes() {
         entradasSinArchivo_.end());
 }
 
-bool ArchivosLlamada::debeApartarse(const IdentidadEnDisco& id, const std::string& destino) {
+ArchivosLlamada::Decision ArchivosLlamada::decidir(const IdentidadEnDisco& id, const std::string& destino,
+                                                   const std::string& objetivo, bool creada) {
     std::lock_guard<std::mutex> lock(mutex_);
     resolverPendientes();
+    if (const std::optional<std::string> otra = otraSalida(&id, objetivo, destino))
+        return {false, mismoArchivoQue(destino, *otra)};
     Nota& nota = archivos_[id];
-    if (nota.entrada) return true;
-    if (nota.salida.empty()) nota.salida = destino;
-    return nota.salida != destino;
+    nota.salida = destino;
+    salidasPorRuta_.emplace(objetivo, destino);
+    if (creada) creadas_[destino] = objetivo;
+    return {nota.entrada, {}};
 }
 
 void ArchivosLlamada::apartada(const std::string& aparte, const std::string& objetivo,
-                               const std::string& destino) {
+                               const std::string& destino, const IdentidadEnDisco& id) {
     std::lock_guard<std::mutex> lock(mutex_);
-    apartadas_.push_back({aparte, objetivo, destino});
+    apartadas_.push_back({aparte, objetivo, destino, id});
 }
 
 bool ArchivosLlamada::hayApartadas() const {
@@ -111,19 +153,32 @@ bool ArchivosLlamada::hayApartadas() const {
     return !apartadas_.empty();
 }
 
-bool ArchivosLlamada::colocar(std::string& destino, std::string& error) {
+std::string ArchivosLlamada::lectura(const std::string& destino) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Apartada& a : apartadas_) {
+        if (a.destino == destino) return a.aparte;
+    }
+    return destino;
+}
+
+std::optional<FalloSalida> ArchivosLlamada::colocar(bool exito) {
     std::vector<Apartada> pendientes;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         pendientes.swap(apartadas_);
     }
-    for (size_t i = 0; i < pendientes.size(); ++i) {
-        if (reemplazar(pendientes[i].aparte, pendientes[i].objetivo, pendientes[i].destino, error)) continue;
-        destino = pendientes[i].destino;
-        for (size_t j = i; j < pendientes.size(); ++j) std::remove(pendientes[j].aparte.c_str());
-        return false;
+    std::optional<FalloSalida> fallo;
+    for (const Apartada& a : pendientes) {
+        if (!exito || fallo) {
+            std::remove(a.aparte.c_str());
+            continue;
+        }
+        if (const std::optional<std::string> motivo = colocarUna(a.aparte, a.objetivo, a.id)) {
+            fallo = FalloSalida{a.destino, "cannot replace " + a.destino + ": " + *motivo};
+            std::remove(a.aparte.c_str());
+        }
     }
-    return true;
+    return fallo;
 }
 
 void ArchivosLlamada::eliminar(const std::string& destino) {
@@ -135,11 +190,10 @@ void ArchivosLlamada::eliminar(const std::string& destino) {
         apartadas_.erase(apartada);
         return;
     }
-    if (const std::optional<IdentidadEnDisco> id = identidadEnDisco(destino)) {
-        const auto nota = archivos_.find(*id);
-        if (nota != archivos_.end() && nota->second.entrada) return;
-    }
-    std::remove(destino.c_str());
+    const auto creada = creadas_.find(destino);
+    if (creada == creadas_.end()) return;
+    std::remove(creada->second.c_str());
+    creadas_.erase(creada);
 }
 
 }  // namespace quarn

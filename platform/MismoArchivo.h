@@ -29,7 +29,10 @@ struct HashIdentidadEnDisco {
 // to no regular file (missing, a folder, a device).
 std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta);
 
-// True when `a` and `b` lead to the same regular file.
-bool mismoArchivo(const std::string& a, const std::string& b);
+// The path of the file that `ruta` names once its symbolic links are followed, its folder made
+// absolute and canonical: the same text for every spelling of one file, whether or not it exists yet (a
+// link that leads to no file gives the path the file would be created at). `ruta` when the folder
+// cannot be resolved.
+std::string rutaFinal(const std::string& ruta);
 
 }  // namespace quarn

@@ -3,9 +3,14 @@
 // status.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quarn {
+
+// The largest single request handed to the system: reads, writes and copies of any size go in steps
+// of it, which keeps each count within what every system call takes.
+inline constexpr size_t kPasoSistema = size_t{1} << 30;
 
 // The separator of native paths ("\" on Windows, "/" elsewhere).
 #ifdef _WIN32

@@ -19,6 +19,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -65,8 +66,8 @@ std::string carpetaCon(const std::string& ruta) {
 
 #ifdef _WIN32
 
-int abrirDestino(const std::string& destino) {
-    return _open(destino.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+int abrirDestino(const std::string& destino, int banderas) {
+    return _open(destino.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT | banderas, _S_IREAD | _S_IWRITE);
 }
 
 int crearNuevo(const std::string& ruta) {
@@ -90,11 +91,12 @@ bool vaciar(int fd) {
     return _chsize_s(fd, 0) == 0;
 }
 
-// The file that `destino`, open as `fd`, leads to: itself unless it is a link.
-std::optional<std::string> rutaFinal(const std::string& destino, int fd) {
+// The file that `destino`, open as `fd`, is: its full path, taken from the open handle when the name is
+// a link, so that the file replaced later is the one whose identity was checked.
+std::optional<std::string> rutaAbierta(const std::string& destino, int fd) {
     const DWORD atributos = GetFileAttributesA(destino.c_str());
     if (atributos == INVALID_FILE_ATTRIBUTES || (atributos & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        return destino;
+        return rutaFinal(destino);
     const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     char ruta[MAX_PATH * 4];
     const DWORD n = GetFinalPathNameByHandleA(h, ruta, sizeof ruta, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
@@ -105,22 +107,19 @@ std::optional<std::string> rutaFinal(const std::string& destino, int fd) {
     return std::string(ruta, n);
 }
 
-bool ponerPermisos(int /*fd*/, int /*permisos*/) {
-    return true;  // the file apart is created writable, as the destination it replaces is
+// The file apart is created writable, as the destination it replaces is; Windows keeps no owner here.
+bool heredarDueno(int /*fd*/, int /*original*/) {
+    return true;
 }
 
 int cerrarDescriptor(int fd) {
     return _close(fd);
 }
 
-int permisosDe(int /*fd*/) {
-    return 0;
-}
-
 #else
 
-int abrirDestino(const std::string& destino) {
-    return ::open(destino.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+int abrirDestino(const std::string& destino, int banderas) {
+    return ::open(destino.c_str(), O_WRONLY | O_CLOEXEC | banderas, 0666);
 }
 
 int crearNuevo(const std::string& ruta) {
@@ -138,77 +137,117 @@ bool vaciar(int fd) {
     return ::ftruncate(fd, 0) == 0;
 }
 
-std::optional<std::string> rutaFinal(const std::string& destino, int /*fd*/) {
-    char* real = ::realpath(destino.c_str(), nullptr);
-    if (real == nullptr) return std::nullopt;
-    std::string ruta(real);
-    std::free(real);
-    return ruta;
+// The file that `destino`, open as `fd`, is: the path the system gives for the open descriptor, so that
+// the file replaced later is the one whose identity was checked, not what the name leads to by then.
+std::optional<std::string> rutaAbierta(const std::string& destino, int fd) {
+    char ruta[PATH_MAX];
+    const std::string enlace = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(enlace.c_str(), ruta, sizeof ruta);
+    if (n > 0 && static_cast<size_t>(n) < sizeof ruta && ruta[0] == '/')
+        return std::string(ruta, static_cast<size_t>(n));
+    return rutaFinal(destino);  // no /proc: the name resolved now
 }
 
-// The output keeps the permission bits of the file it replaces, as it does when written in place.
-bool ponerPermisos(int fd, int permisos) {
-    return ::fchmod(fd, static_cast<mode_t>(permisos)) == 0;
+// The file apart takes the owner, group and permission bits of the file it replaces, as the output keeps
+// them when written where it stands. An owner the process may not give (not root) is left as it is.
+bool heredarDueno(int fd, int original) {
+    struct stat st {};
+    if (::fstat(original, &st) != 0) return false;
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) return false;
+    return ::fchmod(fd, st.st_mode & 07777) == 0;
 }
 
 int cerrarDescriptor(int fd) {
     return ::close(fd);
 }
 
-int permisosDe(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 ? static_cast<int>(st.st_mode & 07777) : 0600;
-}
-
 #endif
+
+// Opens `destino` to write it without emptying it; `creada` tells whether the open made the file (a
+// link that led to no file counts: its file is made). -1 with errno set when it cannot be opened.
+int abrirSinVaciar(const std::string& destino, bool& creada) {
+#ifdef _WIN32
+    constexpr int kCrear = _O_CREAT, kExclusivo = _O_EXCL;
+#else
+    constexpr int kCrear = O_CREAT, kExclusivo = O_EXCL;
+#endif
+    creada = true;
+    int fd = abrirDestino(destino, kCrear | kExclusivo);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    creada = false;
+    fd = abrirDestino(destino, 0);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    creada = true;  // a link that leads to no file: the file it names is made
+    return abrirDestino(destino, kCrear);
+}
 
 }  // namespace
 
-int SalidaArchivo::abrir(const std::string& destino, ArchivosLlamada* llamada) {
+bool SalidaArchivo::fallar(const char* que, int err) {
+    error_ = describir(que, destino_, err);
+    return false;
+}
+
+int SalidaArchivo::abrirDescriptor(const std::string& destino, ArchivosLlamada* llamada) {
     descartar();
     destino_ = destino;
     objetivo_.clear();
     llamada_ = llamada;
     error_.clear();
-    const int fd = abrirDestino(destino);
+    bool creada = false;
+    const int fd = abrirSinVaciar(destino, creada);
     if (fd < 0) {
-        error_ = describir("cannot open", destino, errno);
+        fallar("cannot open", errno);
         return -1;
     }
     const std::optional<ArchivoAbierto> abierto = identidadAbierta(fd);
-    if (!abierto || llamada == nullptr || !llamada->debeApartarse(abierto->id, destino)) {
-        // Where it stands: a device or a pipe is written as it is, a regular file is emptied first. An
-        // empty file is not truncated: the file system would then flush it to disk at its close.
-        if (abierto && abierto->bytes > 0 && !vaciar(fd)) {
-            error_ = describir("cannot open", destino, errno);
+    ArchivosLlamada::Decision decision;
+    if (abierto && llamada != nullptr) {
+        const std::optional<std::string> objetivo = rutaAbierta(destino, fd);
+        if (!objetivo) {
+            fallar("cannot open", errno);
             cerrarDescriptor(fd);
             return -1;
         }
-        return fd;
+        objetivo_ = *objetivo;
+        id_ = abierto->id;
+        decision = llamada->decidir(abierto->id, destino, objetivo_, creada);
     }
-    const std::optional<std::string> objetivo = rutaFinal(destino, fd);
-    const int permisos = permisosDe(fd);
-    cerrarDescriptor(fd);
-    if (!objetivo) {
-        error_ = describir("cannot open", destino, errno);
+    if (!decision.error.empty()) {
+        // Another output's file: nothing is written to it, and a file made by this open is removed.
+        error_ = decision.error;
+        cerrarDescriptor(fd);
+        if (creada) std::remove(objetivo_.c_str());
         return -1;
     }
-    objetivo_ = *objetivo;
-    return abrirAparte(objetivo_, permisos);
+    if (decision.aparte) {
+        const int aparte = abrirAparte(fd);
+        cerrarDescriptor(fd);
+        return aparte;
+    }
+    // Where it stands: a device or a pipe is written as it is, a regular file is emptied first. An empty
+    // file is not truncated: the file system would then flush it to disk at its close.
+    if (abierto && abierto->bytes > 0 && !vaciar(fd)) {
+        fallar("cannot open", errno);
+        cerrarDescriptor(fd);
+        return -1;
+    }
+    return fd;
 }
 
-int SalidaArchivo::abrirAparte(const std::string& objetivo, int permisos) {
-    const std::string carpeta = carpetaCon(objetivo);
+int SalidaArchivo::abrirAparte(int original) {
+    const std::string carpeta = carpetaCon(objetivo_);
     for (int intento = 0; intento < kIntentosNombre; ++intento) {
         const std::string aparte = carpeta + nombreApartado();
+        // Created exclusively: a file or a link already under that name is never followed nor written.
         const int fd = crearNuevo(aparte);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) {
-            error_ = describir("cannot write", destino_, errno);
+            fallar("cannot write", errno);
             return -1;
         }
-        if (!ponerPermisos(fd, permisos)) {
-            error_ = describir("cannot write", destino_, errno);
+        if (!heredarDueno(fd, original)) {
+            fallar("cannot write", errno);
             cerrarDescriptor(fd);
             std::remove(aparte.c_str());
             return -1;
@@ -220,9 +259,10 @@ int SalidaArchivo::abrirAparte(const std::string& objetivo, int permisos) {
     return -1;
 }
 
-void SalidaArchivo::entregar() {
+void SalidaArchivo::terminar(bool escrita) {
     if (aparte_.empty()) return;
-    llamada_->apartada(aparte_, objetivo_, destino_);
+    if (!escrita) return descartar();
+    llamada_->apartada(aparte_, objetivo_, destino_, id_);
     aparte_.clear();
 }
 

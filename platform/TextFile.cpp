@@ -163,20 +163,8 @@ TextWriter::~TextWriter() {
     }
 }
 
-bool TextWriter::open(const std::string& path, bool append) {
-    if (!append) return openOutput(path, nullptr);
-    close();
-    path_ = path;
-    failed_ = false;
-    error_.clear();
-    used_ = 0;
-    file_ = std::fopen(path.c_str(), "ab");
-    if (file_ == nullptr) {
-        fail("cannot open");
-        return false;
-    }
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-    return true;
+bool TextWriter::open(const std::string& path) {
+    return openOutput(path, nullptr);
 }
 
 bool TextWriter::open(const std::string& path, ArchivosLlamada& llamada) {
@@ -189,19 +177,11 @@ bool TextWriter::openOutput(const std::string& path, ArchivosLlamada* llamada) {
     failed_ = false;
     error_.clear();
     used_ = 0;
-    const int fd = salida_.abrir(path, llamada);
-    if (fd < 0) {
-        failed_ = true;
-        error_ = salida_.error();
-        return false;
-    }
-    file_ = flujoDeSalida(fd);
-    if (file_ == nullptr) {
-        fail("cannot open");
-        salida_.descartar();
-        return false;
-    }
-    return true;
+    file_ = salida_.abrir(path, llamada, static_cast<std::FILE*>(nullptr), flujoDeSalida);
+    if (file_ != nullptr) return true;
+    failed_ = true;
+    error_ = salida_.error();
+    return false;
 }
 
 void TextWriter::fail(const char* what) {
@@ -274,11 +254,15 @@ bool TextWriter::flush() {
 bool TextWriter::close() {
     if (file_ == nullptr) return !failed_;
     drain();
-    // A file apart replaces a file that holds data: its bytes reach the disk before it does.
-    if (salida_.apartada() && !failed_ && !sincronizarFlujo(file_)) fail("cannot write");
-    if (std::fclose(file_) != 0) fail("cannot close");
+    std::FILE* file = file_;
     file_ = nullptr;
-    salida_.terminar(!failed_);
+    // A file apart replaces a file that holds data: its bytes reach the disk before it does.
+    if (!salida_.cerrar(
+            !failed_, [file] { return sincronizarFlujo(file); }, [file] { return std::fclose(file) == 0; }) &&
+        !failed_) {
+        failed_ = true;
+        error_ = salida_.error();
+    }
     return !failed_;
 }
 

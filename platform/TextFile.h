@@ -84,12 +84,12 @@ class TextWriter {
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    // Opens the output `path` where it stands, emptied (SalidaArchivo with no call), or appends to it
-    // when `append`. Returns false on failure.
-    bool open(const std::string& path, bool append = false);
+    // Opens the output `path` where it stands, emptied (SalidaArchivo with no call). Returns false on
+    // failure.
+    bool open(const std::string& path);
     // Opens the output `path` of the call `llamada` (SalidaArchivo): where it stands, or apart when it is
-    // a file the call reads or another of its outputs; close() then hands the file apart to the call.
-    // Returns false on failure, error() naming `path`.
+    // a file the call reads; refused when it is another of its outputs. close() then hands the file
+    // apart to the call. Returns false on failure, error() naming `path`.
     bool open(const std::string& path, ArchivosLlamada& llamada);
     bool isOpen() const { return file_ != nullptr; }
     // True when the open output is being written apart.

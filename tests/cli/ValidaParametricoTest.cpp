@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -495,34 +496,45 @@ TEST_F(ValidaParametrico, ResultadoNoEscrito) {
 // the register, a piece's result file and the piece itself, a joined file and a piece still to be
 // validated, a piece's result and another piece's result, a piece and the parameter file, a piece's
 // result and the database file. No line is lost: the register, its pieces, the parameter file and the
-// database stay as they were and the joined files are the usual ones. With `piezas`, that many pieces,
-// each a copy of the register, are given to the run.
+// database stay as they were and the joined files are the usual ones. Two files the run writes that are
+// one (a piece or a result and another result) end the run before it writes anything, naming both, with
+// status -1. With `piezas`, that many pieces, each a copy of the register, are given to the run.
+// Every file of `carpeta` by name, with its bytes.
+std::map<std::string, std::string> archivosDe(const std::string& carpeta) {
+    std::map<std::string, std::string> archivos;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta))
+        archivos[e.path().filename().string()] = TempDir::readBytes(e.path().string());
+    return archivos;
+}
+
 TEST_F(ValidaParametrico, ArchivoQueEsOtroDeLaCorrida) {
     const std::string r = kRegistro;
     const struct {
         std::string nombre;  // made first, empty when it is the register
         std::string enlace;  // the second name given to it
         int piezas;          // 0: the run cuts the register into one piece
+        bool rechazada;      // two outputs of the run: refused
     } casos[] = {
-        {"", r + "1", 0},
-        {r + "1.LIB", r + ".LIB", 0},
-        {r + ".PAR", r + "1.PAR", 0},
-        {"", r + ".PAR", 0},
-        {r + "1", r + "1.PAR", 0},
-        {r + "2", r + "2.LIB", 3},
-        {r + "3", r + ".PAR", 3},
-        {r + "1", r + ".FUN", 3},
+        {"", r + "1", 0, false},
+        {r + "1.LIB", r + ".LIB", 0, true},
+        {r + ".PAR", r + "1.PAR", 0, true},
+        {"", r + ".PAR", 0, false},
+        {r + "1", r + "1.PAR", 0, true},
+        {r + "2", r + "2.LIB", 3, false},
+        {r + "3", r + ".PAR", 3, false},
+        {r + "1", r + ".FUN", 3, false},
         // A worker's result that is the register, or another worker's piece.
-        {"", r + "1.FUN", 3},
-        {r + "2", r + "1.PAR", 3},
-        {r + "1", r + "3.CMP", 3},
+        {"", r + "1.FUN", 3, false},
+        {r + "2", r + "1.PAR", 3, false},
+        {r + "1", r + "3.CMP", 3, false},
         // A worker's result that is another worker's result; a piece that is the parameter file; a
-        // worker's result that is the database file.
-        {r + "1.LIB", r + "2.LIBM", 3},
-        {r + "3.PAR", r + "1.FUN", 3},
-        {"prop.properties", r + "1", 0},
-        {"propuesta.db", r + "1.PAR", 0},
-        {"propuesta.db", r + "2.FUN", 3},
+        // worker's result that is the database file; a piece that is the database file.
+        {r + "1.LIB", r + "2.LIBM", 3, true},
+        {r + "3.PAR", r + "1.FUN", 3, true},
+        {"prop.properties", r + "1", 0, false},
+        {"propuesta.db", r + "1.PAR", 0, false},
+        {"propuesta.db", r + "2.FUN", 3, false},
+        {"propuesta.db", r + "1", 0, false},
     };
     escribirPropiedades(base);
     crearBase(base, kFilasBase);
@@ -548,7 +560,17 @@ TEST_F(ValidaParametrico, ArchivoQueEsOtroDeLaCorrida) {
         std::filesystem::create_hard_link(datos + primero, datos + c.enlace);
         std::vector<std::string> args = {datos, r, "2", "1"};
         if (c.piezas > 0) args.push_back(std::to_string(c.piezas));
+        const std::map<std::string, std::string> antes = archivosDe(datos);
         const Salida e = validar(args);
+        if (c.rechazada) {
+            EXPECT_EQ(e.estado, 255) << c.enlace;
+            EXPECT_NE(e.err.find("ERROR:No se pudo escribir el archivo "), std::string::npos) << e.err;
+            EXPECT_NE(e.err.find(": it is the same file as the output "), std::string::npos) << e.err;
+            EXPECT_NE(e.err.find(datos + primero), std::string::npos) << e.err;
+            EXPECT_NE(e.err.find(datos + c.enlace), std::string::npos) << e.err;
+            EXPECT_EQ(archivosDe(datos), antes) << c.enlace;  // nothing written
+            continue;
+        }
         EXPECT_EQ(e.estado, 0) << c.enlace << ": " << e.out << e.err;
         EXPECT_EQ(dato(r), registroDePrueba()) << c.enlace;
         const int n = std::max(c.piezas, 1);

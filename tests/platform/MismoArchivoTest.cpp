@@ -60,13 +60,44 @@ TEST_F(MismoArchivoTest, ComparaElArchivoNoLaEscritura) {
 #endif
     const fs::path anterior = fs::current_path();
     fs::current_path(dir.path());
+    auto mismo = [](const std::string& a, const std::string& b) {
+        const std::optional<quarn::IdentidadEnDisco> ia = quarn::identidadEnDisco(a);
+        return ia.has_value() && ia == quarn::identidadEnDisco(b);
+    };
     for (const Par& c : casos) {
-        EXPECT_EQ(quarn::mismoArchivo(ruta(c.a), ruta(c.b)), c.mismo) << c.a << " " << c.b;
-        EXPECT_EQ(quarn::mismoArchivo(ruta(c.b), ruta(c.a)), c.mismo) << c.b << " " << c.a;
+        EXPECT_EQ(mismo(ruta(c.a), ruta(c.b)), c.mismo) << c.a << " " << c.b;
+        EXPECT_EQ(mismo(ruta(c.b), ruta(c.a)), c.mismo) << c.b << " " << c.a;
     }
     fs::current_path(anterior);
     EXPECT_FALSE(quarn::identidadEnDisco(ruta("@/falta.txt")).has_value());
     EXPECT_TRUE(quarn::identidadEnDisco(ruta("@/f.txt")).has_value());
 }
+
+#ifndef _WIN32
+// The final path of a name: one text for every spelling of one file, whether the file exists yet or not,
+// links followed (a chain of them, relative and absolute, and one that leads to no file yet).
+TEST_F(MismoArchivoTest, RutaFinalSigueLosEnlaces) {
+    fs::create_symlink("f.txt", dir.path() / "simbolico.txt");
+    fs::create_symlink("sub/nuevo.txt", dir.path() / "roto.txt");
+    fs::create_symlink(dir.path() / "roto.txt", dir.path() / "sub" / "cadena.txt");
+    const std::string real = fs::canonical(dir.path()).string();
+    const struct {
+        std::string ruta, final;
+    } casos[] = {
+        {"@/f.txt", real + "/f.txt"},
+        {"@/sub/../f.txt", real + "/f.txt"},
+        {"@/simbolico.txt", real + "/f.txt"},
+        {"@/sub/enlace.txt", real + "/sub/enlace.txt"},  // a hard link is a name of its own
+        {"@/roto.txt", real + "/sub/nuevo.txt"},
+        {"@/sub/cadena.txt", real + "/sub/nuevo.txt"},
+        {"@/./falta.txt", real + "/falta.txt"},
+        {"f.txt", real + "/f.txt"},
+    };
+    const fs::path anterior = fs::current_path();
+    fs::current_path(dir.path());
+    for (const auto& c : casos) EXPECT_EQ(quarn::rutaFinal(ruta(c.ruta)), c.final) << c.ruta;
+    fs::current_path(anterior);
+}
+#endif
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 
 #include "TempDir.h"
@@ -13,6 +15,7 @@
 #include "platform/TextFile.h"
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -75,8 +78,7 @@ TEST_F(SalidaArchivoTest, DondeVaCadaSalida) {
         w.write("dos\n");
         ASSERT_TRUE(w.close()) << w.error();
         EXPECT_EQ(d.read("f.txt"), "uno\n") << c.destino;  // nothing replaced before colocar
-        std::string destino, error;
-        ASSERT_TRUE(ll.colocar(destino, error)) << error;
+        ASSERT_FALSE(ll.colocar()) << c.destino;
         EXPECT_EQ(d.read(c.destino), "dos\r\n") << c.destino;
         EXPECT_EQ(d.read("f.txt"), c.entradaDespues) << c.destino;
         EXPECT_EQ(d.read("g.txt"), c.destino == "g.txt" ? "dos\r\n" : "otro\n") << c.destino;
@@ -112,22 +114,52 @@ TEST_F(SalidaArchivoTest, EnlacesSinArchivo) {
 }
 #endif
 
-// Two outputs that are one file under two names: the second is written apart, and each name ends with
-// its own output.
+// Two outputs that are one file under two names (a hard link, a "./" spelling, a symbolic link, a link
+// to a file not made yet, a name declared ahead): the second is refused, naming both, and nothing is
+// written to it; the first is written where it stands.
 TEST_F(SalidaArchivoTest, DosSalidasQueSonUnArchivo) {
-    fs::create_hard_link(dir.path() / "g.txt", dir.path() / "h.txt");
-    quarn::TextWriter a, b;
-    ASSERT_TRUE(a.open(dir.file("g.txt"), llamada));
-    ASSERT_TRUE(b.open(dir.file("h.txt"), llamada));
-    EXPECT_FALSE(a.writtenApart());
-    EXPECT_TRUE(b.writtenApart());
-    a.write("a\n");
-    b.write("b\n");
-    ASSERT_TRUE(a.close() && b.close());
-    std::string destino, error;
-    ASSERT_TRUE(llamada.colocar(destino, error)) << error;
-    EXPECT_EQ(dir.read("g.txt"), "a\r\n");
-    EXPECT_EQ(dir.read("h.txt"), "b\r\n");
+    struct Caso {
+        std::string primera, segunda;
+        bool declarada;  // the first only declared (agregarSalida), never opened
+    };
+    std::vector<Caso> casos = {
+        {"g.txt", "h.txt", false}, {"g.txt", "./sub/../g.txt", false}, {"h.txt", "g.txt", true}};
+#ifndef _WIN32
+    casos.push_back({"g.txt", "simbolico.txt", false});
+    casos.push_back({"nueva.txt", "rota.txt", false});
+    casos.push_back({"rota.txt", "nueva.txt", true});
+#endif
+    for (const Caso& c : casos) {
+        TempDir d;
+        d.write("g.txt", "otro\n");
+        fs::create_directory(d.path() / "sub");
+        fs::create_hard_link(d.path() / "g.txt", d.path() / "h.txt");
+#ifndef _WIN32
+        fs::create_symlink("g.txt", d.path() / "simbolico.txt");
+        fs::create_symlink("nueva.txt", d.path() / "rota.txt");
+#endif
+        quarn::ArchivosLlamada ll;
+        quarn::TextWriter a, b;
+        if (c.declarada) {
+            ASSERT_FALSE(ll.agregarSalida(d.file(c.primera))) << c.primera;
+        } else {
+            ASSERT_TRUE(a.open(d.file(c.primera), ll)) << a.error();
+            EXPECT_FALSE(a.writtenApart());
+            a.write("a\n");
+        }
+        EXPECT_FALSE(b.open(d.file(c.segunda), ll)) << c.segunda;
+        EXPECT_EQ(b.error(), "cannot write " + d.file(c.segunda) + ": it is the same file as the output " +
+                                 d.file(c.primera));
+        ASSERT_TRUE(a.close()) << a.error();
+        EXPECT_FALSE(ll.colocar());
+        // A declaration that is the file of an output opened before is refused the same way.
+        if (!c.declarada) {
+            EXPECT_EQ(d.read(c.primera), "a\r\n") << c.segunda;
+            const std::optional<quarn::FalloSalida> f = ll.agregarSalida(d.file(c.segunda));
+            ASSERT_TRUE(f) << c.segunda;
+            EXPECT_EQ(f->destino, d.file(c.segunda));
+        }
+    }
 }
 
 // The raw writer goes through the same decision: a copy into the input's other name is made apart.
@@ -139,8 +171,7 @@ TEST_F(SalidaArchivoTest, EscrituraCrudaAparte) {
     ASSERT_TRUE(copia.copiar(origen, 5));
     ASSERT_TRUE(copia.cerrar()) << copia.error();
     EXPECT_EQ(dir.read("sub/enlace.txt"), "uno\n");
-    std::string destino, error;
-    ASSERT_TRUE(llamada.colocar(destino, error)) << error;
+    ASSERT_FALSE(llamada.colocar());
     EXPECT_EQ(dir.read("sub/enlace.txt"), "otro\n");
     EXPECT_EQ(dir.read("f.txt"), "uno\n");
 }
@@ -156,8 +187,7 @@ TEST_F(SalidaArchivoTest, NombreLargo) {
     EXPECT_TRUE(w.writtenApart());
     w.write("dos\n");
     ASSERT_TRUE(w.close()) << w.error();
-    std::string destino, error;
-    ASSERT_TRUE(llamada.colocar(destino, error)) << error;
+    ASSERT_FALSE(llamada.colocar());
     EXPECT_EQ(TempDir::readBytes(largo), "dos\r\n");
     EXPECT_EQ(dir.read("f.txt"), "uno\n");
 }
@@ -170,32 +200,74 @@ TEST_F(SalidaArchivoTest, AparteConservaLosPermisos) {
     ASSERT_TRUE(w.open(dir.file("sub/enlace.txt"), llamada));
     ASSERT_TRUE(w.writtenApart());
     ASSERT_TRUE(w.close());
-    std::string destino, error;
-    ASSERT_TRUE(llamada.colocar(destino, error)) << error;
+    ASSERT_FALSE(llamada.colocar());
     EXPECT_EQ(fs::status(dir.path() / "sub" / "enlace.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-// A destination that cannot be written (read-only for a user, immutable for root) is refused, named
-// with the reason; the input is left as it was and nothing is made beside it.
-TEST_F(SalidaArchivoTest, DestinoDeSoloLectura) {
-    const std::string destino = dir.file("sub/enlace.txt");
-    bool inmutable = false;
-    if (::geteuid() == 0) {
-        if (std::system(("chattr +i '" + destino + "' 2>/dev/null").c_str()) != 0)
-            GTEST_SKIP() << "chattr +i is not available here";
-        inmutable = true;
-    } else {
-        fs::permissions(destino, fs::perms::owner_read);
-    }
-    const std::set<std::string> antes = nombres();
+// Written apart as root, the output keeps the owner and group of the file it replaces: their user can
+// still write their own file.
+TEST_F(SalidaArchivoTest, AparteConservaElDueno) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kOtro = 65534;
+    ASSERT_EQ(::chown(dir.file("f.txt").c_str(), kOtro, kOtro), 0);
     quarn::TextWriter w;
-    const bool abierta = w.open(destino, llamada);
-    if (inmutable) (void)std::system(("chattr -i '" + destino + "'").c_str());
-    EXPECT_FALSE(abierta);
-    EXPECT_EQ(w.error().rfind("cannot open " + destino + ": ", 0), 0u) << w.error();
-    EXPECT_EQ(dir.read("f.txt"), "uno\n");
-    EXPECT_EQ(nombres(), antes);
+    ASSERT_TRUE(w.open(dir.file("sub/enlace.txt"), llamada));
+    ASSERT_TRUE(w.writtenApart());
+    ASSERT_TRUE(w.close());
+    ASSERT_FALSE(llamada.colocar());
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("sub/enlace.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kOtro);
+    EXPECT_EQ(st.st_gid, kOtro);
+}
+
+// Names taken beside the output: a link or a file planted under the next names of files apart is never
+// followed nor written; when every name tried is taken the output is refused, naming it, and otherwise
+// it takes the next free name.
+TEST_F(SalidaArchivoTest, NombresApartadosOcupados) {
+    dir.write("victima.txt", "intacta\n");
+    // The number the next file apart takes: one is made and dropped to see it.
+    quarn::TextWriter sonda;
+    ASSERT_TRUE(sonda.open(dir.file("f.txt"), llamada) && sonda.writtenApart());
+    std::string apartado;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().extension() == ".tmp") apartado = e.path().filename().string();
+    sonda.discard();
+    const std::string prefijo = "quarn-" + std::to_string(::getpid()) + "-";
+    ASSERT_EQ(apartado.rfind(prefijo, 0), 0u) << apartado;
+    const long siguiente = std::stol(apartado.substr(prefijo.size())) + 1;
+    auto nombre = [&](long n) { return prefijo + std::to_string(n) + ".tmp"; };
+    auto plantar = [&](long desde, long hasta) {
+        for (long n = desde; n < hasta; ++n) {
+            if (n % 2 == 0) {
+                fs::create_symlink(dir.path() / "victima.txt", dir.path() / nombre(n));
+            } else {
+                dir.write(nombre(n), "plantado\n");
+            }
+        }
+    };
+    plantar(siguiente, siguiente + 100);  // every name the next output will try
+    quarn::TextWriter llena;
+    EXPECT_FALSE(llena.open(dir.file("f.txt"), llamada));
+    EXPECT_EQ(llena.error(),
+              "cannot write " + dir.file("f.txt") + ": every name tried for a file beside it is taken");
+
+    plantar(siguiente + 100, siguiente + 105);
+    quarn::TextWriter w;
+    ASSERT_TRUE(w.open(dir.file("f.txt"), llamada)) << w.error();
+    w.write("dos\n");
+    ASSERT_TRUE(w.close());
+    ASSERT_FALSE(llamada.colocar());
+    EXPECT_EQ(dir.read("f.txt"), "dos\r\n");
+    EXPECT_EQ(dir.read("victima.txt"), "intacta\n");
+    for (long n = siguiente; n < siguiente + 105; ++n) {
+        if (n % 2 == 0) {
+            EXPECT_TRUE(fs::is_symlink(dir.path() / nombre(n))) << n;
+        } else {
+            EXPECT_EQ(dir.read(nombre(n)), "plantado\n") << n;
+        }
+    }
 }
 #endif
 
@@ -209,33 +281,99 @@ TEST_F(SalidaArchivoTest, ColocarQueFallaNombraLaSalida) {
     ASSERT_TRUE(b.open(dir.file("sub/g2.txt"), llamada) && b.writtenApart());
     ASSERT_TRUE(a.close() && b.close());
     fs::remove_all(dir.path() / "sub");  // the folder goes before anything is moved
-    std::string destino, error;
-    EXPECT_FALSE(llamada.colocar(destino, error));
-    EXPECT_EQ(destino, dir.file("sub/enlace.txt"));
-    EXPECT_EQ(error.rfind("cannot replace " + dir.file("sub/enlace.txt") + ": ", 0), 0u) << error;
-    EXPECT_EQ(error.find(".tmp"), std::string::npos) << error;
+    const std::optional<quarn::FalloSalida> fallo = llamada.colocar();
+    ASSERT_TRUE(fallo);
+    EXPECT_EQ(fallo->destino, dir.file("sub/enlace.txt"));
+    EXPECT_EQ(fallo->error.rfind("cannot replace " + dir.file("sub/enlace.txt") + ": ", 0), 0u)
+        << fallo->error;
+    EXPECT_EQ(fallo->error.find(".tmp"), std::string::npos) << fallo->error;
     EXPECT_EQ(nombres(), (std::set<std::string>{"f.txt", "g.txt"}));
 }
 
-// Files apart that are not delivered or not put in place are removed; eliminar() removes an output's
-// file apart, or the output itself, but never an input.
+// The file replaced is the file whose identity was checked when the output was opened: one put in its
+// place since is left as it is, the placement fails naming the output, and every file apart is removed.
+TEST_F(SalidaArchivoTest, ColocarNoReemplazaOtroArchivo) {
+    fs::create_hard_link(dir.path() / "g.txt", dir.path() / "sub" / "g2.txt");
+    llamada.agregarEntrada(dir.file("g.txt"));
+    quarn::TextWriter a, b;
+    ASSERT_TRUE(a.open(dir.file("sub/enlace.txt"), llamada) && a.writtenApart());
+    ASSERT_TRUE(b.open(dir.file("sub/g2.txt"), llamada) && b.writtenApart());
+    a.write("a\n");
+    b.write("b\n");
+    ASSERT_TRUE(a.close() && b.close());
+    fs::remove(dir.path() / "sub" / "enlace.txt");
+    dir.write("sub/enlace.txt", "de otro\n");
+    const std::optional<quarn::FalloSalida> fallo = llamada.colocar();
+    ASSERT_TRUE(fallo);
+    EXPECT_EQ(fallo->error,
+              "cannot replace " + dir.file("sub/enlace.txt") + ": the file changed while the call ran");
+    EXPECT_EQ(dir.read("sub/enlace.txt"), "de otro\n");
+    EXPECT_EQ(dir.read("sub/g2.txt"), "otro\n");
+    EXPECT_EQ(nombres(), (std::set<std::string>{"f.txt", "g.txt", "sub", "sub/enlace.txt", "sub/g2.txt"}));
+}
+
+// A call that failed places nothing: every file apart is removed and the files it would have replaced,
+// which the call reads, keep their bytes.
+TEST_F(SalidaArchivoTest, LlamadaFallidaNoReemplazaEntradas) {
+    const std::set<std::string> antes = nombres();
+    llamada.agregarEntrada(dir.file("g.txt"));
+    quarn::TextWriter a;
+    quarn::EscrituraCruda b;
+    ASSERT_TRUE(a.open(dir.file("f.txt"), llamada) && a.writtenApart());
+    ASSERT_TRUE(b.crear(dir.file("g.txt"), llamada)) << b.error();
+    a.write("nuevo\n");
+    ASSERT_TRUE(a.close() && b.cerrar());
+    EXPECT_TRUE(llamada.hayApartadas());
+    EXPECT_FALSE(llamada.colocar(false));
+    EXPECT_FALSE(llamada.hayApartadas());
+    EXPECT_EQ(dir.read("f.txt"), "uno\n");
+    EXPECT_EQ(dir.read("g.txt"), "otro\n");
+    EXPECT_EQ(nombres(), antes);
+}
+
+// An output written apart is read, until the call places it, from its file apart; others by their name.
+TEST_F(SalidaArchivoTest, LecturaAntesDeColocar) {
+    quarn::TextWriter w;
+    ASSERT_TRUE(w.open(dir.file("f.txt"), llamada) && w.writtenApart());
+    w.write("dos\n");
+    EXPECT_EQ(llamada.lectura(dir.file("f.txt")), dir.file("f.txt"));  // not yet delivered
+    ASSERT_TRUE(w.close());
+    const std::string aparte = llamada.lectura(dir.file("f.txt"));
+    EXPECT_NE(aparte, dir.file("f.txt"));
+    EXPECT_EQ(TempDir::readBytes(aparte), "dos\r\n");
+    EXPECT_EQ(llamada.lectura(dir.file("g.txt")), dir.file("g.txt"));
+    ASSERT_FALSE(llamada.colocar());
+    EXPECT_EQ(llamada.lectura(dir.file("f.txt")), dir.file("f.txt"));
+}
+
+// Files apart that are not delivered or not put in place are removed, for both writers; eliminar()
+// removes an output's file apart, or the file the call created for it, but never a file it did not
+// create, an input, or a link.
 TEST_F(SalidaArchivoTest, NadaQuedaAparte) {
     const std::set<std::string> antes = nombres();
     {
         quarn::ArchivosLlamada ll;
         ll.agregarEntrada(dir.file("f.txt"));
+        ll.agregarEntrada(dir.file("g.txt"));
         quarn::TextWriter descartada, entregada, eliminada;
         ASSERT_TRUE(descartada.open(dir.file("f.txt"), ll) && descartada.writtenApart());
         descartada.write("x\n");
         descartada.discard();
-        ASSERT_TRUE(entregada.open(dir.file("sub/enlace.txt"), ll) && entregada.writtenApart());
+        ASSERT_TRUE(entregada.open(dir.file("g.txt"), ll) && entregada.writtenApart());
         ASSERT_TRUE(entregada.close());
         ASSERT_TRUE(eliminada.open(dir.file("f.txt"), ll) && eliminada.writtenApart());
         ASSERT_TRUE(eliminada.close());
         {
             quarn::TextWriter olvidada;  // never closed (an exception on the way): not delivered
-            ASSERT_TRUE(olvidada.open(dir.file("sub/enlace.txt"), ll) && olvidada.writtenApart());
+            ASSERT_TRUE(olvidada.open(dir.file("f.txt"), ll) && olvidada.writtenApart());
             olvidada.write("a medias\n");
+        }
+        {
+            quarn::LecturaCruda origen;
+            ASSERT_TRUE(origen.abrir(dir.file("g.txt")));
+            quarn::EscrituraCruda cruda;  // the raw writer, never closed either
+            ASSERT_TRUE(cruda.crear(dir.file("f.txt"), ll));
+            ASSERT_TRUE(cruda.copiar(origen, 5));
         }
         ll.eliminar(dir.file("f.txt"));  // its file apart
         ll.eliminar(dir.file("f.txt"));  // now the output itself, which is an input: left alone
@@ -243,10 +381,24 @@ TEST_F(SalidaArchivoTest, NadaQuedaAparte) {
         EXPECT_EQ(dir.read("f.txt"), "uno\n");
     }
     EXPECT_EQ(nombres(), antes);
-    EXPECT_EQ(dir.read("sub/enlace.txt"), "uno\n");
+    EXPECT_EQ(dir.read("g.txt"), "otro\n");
+
     quarn::ArchivosLlamada otra;
-    otra.eliminar(dir.file("g.txt"));  // an output that is no input: removed
-    EXPECT_FALSE(fs::exists(dir.path() / "g.txt"));
+    quarn::TextWriter existente, nueva;
+    ASSERT_TRUE(existente.open(dir.file("g.txt"), otra) && existente.close());
+    ASSERT_TRUE(nueva.open(dir.file("nueva.txt"), otra) && nueva.close());
+    otra.eliminar(dir.file("g.txt"));      // there before the call: left
+    otra.eliminar(dir.file("nueva.txt"));  // made by the call: removed
+    EXPECT_TRUE(fs::exists(dir.path() / "g.txt"));
+    EXPECT_FALSE(fs::exists(dir.path() / "nueva.txt"));
+#ifndef _WIN32
+    fs::create_symlink("hecha.txt", dir.path() / "enlace-roto.txt");
+    quarn::TextWriter porEnlace;
+    ASSERT_TRUE(porEnlace.open(dir.file("enlace-roto.txt"), otra) && porEnlace.close());
+    otra.eliminar(dir.file("enlace-roto.txt"));  // the file the link led to was made: it goes, the link stays
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "enlace-roto.txt"));
+    EXPECT_FALSE(fs::exists(dir.path() / "hecha.txt"));
+#endif
 }
 
 }  // namespace

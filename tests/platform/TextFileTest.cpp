@@ -144,16 +144,6 @@ TEST(TextWriter, LargeWritesCrossTheBuffer) {
     EXPECT_EQ(got.substr(0, 4), "\r\n\r\n");
 }
 
-TEST(TextWriter, AppendKeepsWhatIsThere) {
-    TempDir dir;
-    dir.write("log.txt", "old\r\n");
-    TextWriter w;
-    ASSERT_TRUE(w.open(dir.file("log.txt"), true));
-    w << "new\n";
-    ASSERT_TRUE(w.close());
-    EXPECT_EQ(dir.read("log.txt"), "old\r\nnew\r\n");
-}
-
 TEST(TextWriter, FailuresAreReported) {
     TempDir dir;
     TextWriter missing;

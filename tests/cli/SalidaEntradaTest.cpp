@@ -241,4 +241,103 @@ TEST_F(Cli, SalidaAparteQueFallaNombraElDestino) {
     }
 }
 
+// Two outputs of one call that are one file (a hard link, or a symbolic link for the Linux program): the
+// call ends with status -1 and a message naming both; no output holds another's lines and every input
+// keeps its bytes.
+TEST_F(Cli, DosSalidasQueSonUnArchivo) {
+    const struct {
+        const char* descripcion;
+        std::vector<Archivo> antes;
+        Enlace enlace;
+        std::vector<std::string> args;
+        std::string err;
+        std::vector<Archivo> despues;  // every file of the folder afterwards, with its exact bytes
+    } casos[] = {
+        {"split whose piece 2 is a hard link of piece 1",
+         {{"reg", kRegistro}, {"reg1", "viejo\n"}},
+         {"reg2", "reg1"},
+         {"split", "reg", "3"},
+         "ERROR:No se pudo escribir el archivo reg2 (cannot write reg2: it is the same file as the output "
+         "reg1)\n",
+         {{"reg", kRegistro}, {"reg1", "l1\r\nl2\r\n"}, {"reg2", "l1\r\nl2\r\n"}}},
+        {"split whose piece 2 is a symbolic link to piece 1",
+         {{"reg", kRegistro}},
+         {"reg2", "reg1", true},
+         {"split", "reg", "3"},
+         "ERROR:No se pudo escribir el archivo reg2 (cannot write reg2: it is the same file as the output "
+         "reg1)\n",
+         {{"reg", kRegistro}, {"reg1", "l1\r\nl2\r\n"}, {"reg2", "l1\r\nl2\r\n"}}},
+        {"intersec whose second output is a hard link of the first",
+         {{"a", "x\ny\n"}, {"b", "y\n"}, {"out", "viejo\n"}},
+         {"out.txt", "out"},
+         {"intersec", "a", "b", "out", "t"},
+         "ERROR:No se pudo escribir el archivo out.txt (cannot write out.txt: it is the same file as the "
+         "output "
+         "out)\n",
+         {{"a", "x\ny\n"}, {"b", "y\n"}, {"out", "viejo\n"}, {"out.txt", "viejo\n"}}},
+        {"intersec whose second output is a symbolic link to the first, not made yet",
+         {{"a", "x\ny\n"}, {"b", "y\n"}},
+         {"out.txt", "out", true},
+         {"intersec", "a", "b", "out", "t"},
+         "ERROR:No se pudo escribir el archivo out.txt (cannot write out.txt: it is the same file as the "
+         "output "
+         "out)\n",
+         {{"a", "x\ny\n"}, {"b", "y\n"}, {"out.txt", ""}}},
+    };
+    for (const auto& c : casos) {
+        if (kProgramaWindows && c.enlace.simbolico) continue;  // wine sees a Linux link as its file
+        fs::remove_all(trabajo());
+        fs::create_directories(trabajo());
+        for (const Archivo& a : c.antes) escribir(a.nombre, a.bytes);
+        if (c.enlace.simbolico) {
+            fs::create_symlink(c.enlace.destino, trabajo() / c.enlace.nombre);
+        } else {
+            fs::create_hard_link(trabajo() / c.enlace.destino, trabajo() / c.enlace.nombre);
+        }
+        const Salida s = ejecutar(c.args);
+        EXPECT_EQ(s.estado, 255) << c.descripcion;
+        EXPECT_EQ(s.err, c.err) << c.descripcion;
+        std::set<std::string> esperados, hallados;
+        for (const Archivo& a : c.despues) {
+            esperados.insert(a.nombre);
+            if (fs::exists(trabajo() / a.nombre)) {  // a link that leads to no file has no bytes
+                EXPECT_EQ(leer(a.nombre), a.bytes) << c.descripcion << ": " << a.nombre;
+            }
+        }
+        for (const auto& entrada : fs::directory_iterator(trabajo()))
+            hallados.insert(entrada.path().filename().string());
+        EXPECT_EQ(hallados, esperados) << c.descripcion;  // nothing left apart
+        EXPECT_EQ(fs::is_symlink(trabajo() / c.enlace.nombre), c.enlace.simbolico) << c.descripcion;
+    }
+}
+
+// A call that fails keeps its inputs: a join into its own piece 1 that cannot read piece 2 (a folder)
+// ends with -1 and piece 1 keeps its bytes; a cut whose input cannot be read removes the pieces it made
+// but never a symbolic link among its outputs nor a file it did not make.
+TEST_F(Cli, LlamadaFallidaConservaSusEntradas) {
+    escribir("five.txt1", kP1);
+    fs::create_directory(trabajo() / "five.txt2");
+    escribir("five.txt3", kP3);
+    const Salida s = ejecutar({"join", "five.txt1", "five.txt[N]", "3"});
+    EXPECT_EQ(s.estado, 255) << s.err;
+    EXPECT_EQ(s.err.rfind("ERROR:No se pudo leer el archivo five.txt2 (", 0), 0u) << s.err;
+    EXPECT_EQ(leer("five.txt1"), kP1);
+    EXPECT_EQ(leer("five.txt3"), kP3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(trabajo()), {}), 3);  // nothing left apart
+
+    QUARN_SOLO_LINUX("symbolic links");
+    fs::remove_all(trabajo());
+    fs::create_directories(trabajo() / "reg");  // an input that opens but cannot be read
+    escribir("otro", "de otro\n");
+    fs::create_symlink("otro", trabajo() / "reg1");
+    const Salida corte = ejecutar({"split", "reg", "3"});
+    EXPECT_EQ(corte.estado, 255) << corte.err;
+    EXPECT_TRUE(fs::is_symlink(trabajo() / "reg1"));
+    EXPECT_TRUE(fs::exists(trabajo() / "otro"));
+    std::set<std::string> hallados;
+    for (const auto& entrada : fs::directory_iterator(trabajo()))
+        hallados.insert(entrada.path().filename().string());
+    EXPECT_EQ(hallados, (std::set<std::string>{"otro", "reg", "reg1"}));
+}
+
 }  // namespace

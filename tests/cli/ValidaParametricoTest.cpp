@@ -589,6 +589,24 @@ TEST_F(ValidaParametrico, ArchivoQueEsOtroDeLaCorrida) {
     }
 }
 
+// A joined result that is a symbolic link to a piece's result of another kind, which no run has written
+// yet: the run knows both names once it has counted, and ends before it writes anything, naming both.
+TEST_F(ValidaParametrico, ResultadosQueSonUnArchivoPorEnlace) {
+    QUARN_SOLO_LINUX("symbolic links");
+    const std::string r = kRegistro;
+    escribirPropiedades(base);
+    crearBase(base, kFilasBase);
+    raiz.write("datos/" + r, registroDePrueba());
+    std::filesystem::create_symlink(r + "1.FUN", datos + r + ".PAR");
+    const std::map<std::string, std::string> antes = archivosDe(datos);
+    const Salida e = validar({datos, r, "2", "1"});
+    EXPECT_EQ(e.estado, 255);
+    EXPECT_EQ(e.err, "ERROR:No se pudo escribir el archivo " + datos + r + "1.FUN (cannot write " + datos +
+                         r + "1.FUN: it is the same file as the output " + datos + r + ".PAR)\n");
+    EXPECT_EQ(archivosDe(datos), antes);
+    EXPECT_TRUE(std::filesystem::is_symlink(datos + r + ".PAR"));
+}
+
 }  // namespace
 
 // Whole runs (book, validation type 3) on one voucher each: the rate in the book record and the findings

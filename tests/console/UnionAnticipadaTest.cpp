@@ -7,6 +7,8 @@
 #include "../TempDir.h"
 #include "console/ArchivoUtil.h"
 #include "console/UnionAnticipada.h"
+#include "platform/ArchivosLlamada.h"
+#include "platform/TextFile.h"
 
 namespace quarn {
 
@@ -79,6 +81,31 @@ TEST(UnionAnticipada, NoPiecesIsLeftToTheCaller) {
     UnionAnticipada u(dir.file("r"), kSufijos, 0);
     EXPECT_FALSE(u.terminar());
     EXPECT_FALSE(std::filesystem::exists(dir.file("r.PAR")));
+}
+
+// A piece's result written apart (it is a file the run reads) waits until the run ends to be placed: the
+// early join steps aside, and the usual join reads that result where it was written.
+TEST(UnionAnticipada, StepsAsideWhileAResultWaitsApart) {
+    TempDir dir;
+    escribirPiezas(dir);
+    const std::string esperada = unionEsperada(dir, ".LIB");
+    dir.write("registro", "del registro\n");
+    std::filesystem::remove(dir.file("r2.LIB"));
+    std::filesystem::create_hard_link(dir.file("registro"), dir.file("r2.LIB"));
+    ArchivosLlamada corrida;
+    corrida.agregarEntrada(dir.file("registro"));
+    TextWriter resultado;
+    ASSERT_TRUE(resultado.open(dir.file("r2.LIB"), corrida) && resultado.writtenApart());
+    resultado.writeRaw(kPiezas[1].lib);
+    ASSERT_TRUE(resultado.close());
+
+    UnionAnticipada u(dir.file("r"), kSufijos, static_cast<int>(kPiezas.size()), &corrida);
+    for (int k = 1; k <= 4; ++k) u.piezaTerminada(k);
+    EXPECT_FALSE(u.terminar());
+    ArchivoUtil util;
+    ASSERT_TRUE(util.unirArchivos(dir.file("r.LIB"), dir.file("r[N].LIB"), 4, &corrida));
+    EXPECT_EQ(dir.read("r.LIB"), esperada);
+    EXPECT_EQ(dir.read("registro"), "del registro\n");
 }
 
 }  // namespace quarn

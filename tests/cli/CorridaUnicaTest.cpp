@@ -3,17 +3,18 @@
 // and in the log and status -1, writing nothing; the run in progress ends exactly as it would alone; a
 // run killed with SIGKILL holds nothing.
 //
-// The run in progress is held deterministically: its standard error is a pipe that the test fills
-// before the run starts, so the first worker's first line there ("base datos abierto", written once it
-// has opened the database and before it creates anything) waits until the test reads the pipe. By then
-// the run holds the register and has cut it.
+// The run in progress is held deterministically: its one piece is a FIFO that the test writes. Once the
+// run has read the piece's first line it holds the register, has created its result files (whose
+// buffers the one line does not fill) and waits for the rest, which the test writes when it lets the run
+// go on. A FIFO read waits under wine as it does on Linux, so the Windows program is held the same way.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -33,8 +34,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
-// Longer than any run here takes, even under wine: a run that never ends is ended then.
+// Longer than any run here takes, even under wine: a run that never ends is ended then. A refused run
+// ends at once; one that is not refused may wait for the held run's piece, and is ended sooner.
 constexpr unsigned kLimiteSegundos = 300;
+constexpr unsigned kLimiteRechazo = 60;
 
 // What a run left: its streams as written (CR LF on the Windows program's), status and joined results.
 struct Corrida {
@@ -55,9 +58,9 @@ std::map<std::string, std::pair<uintmax_t, long long>> fotografia(const std::str
     return r;
 }
 
-// datos/ holds prop.properties and reg.enu, a numbered register of 6,000 generated rows (two pieces);
-// the database is beside it. The held run works in x/y with the log logs/; every other run works in
-// otra/x/y with the log otra/logs/, so that each run's log lines stand alone.
+// datos/ holds prop.properties and reg.enu, a numbered register of 6,000 generated rows, validated as
+// one piece reg.enu1 (PIECES 1); the database is beside it. The held run works in x/y with the log logs/;
+// every other run works in otra/x/y with the log otra/logs/, so that each run's log lines stand alone.
 class CorridaUnica : public Cli {
   protected:
     void SetUp() override {
@@ -73,29 +76,35 @@ class CorridaUnica : public Cli {
         raiz.write("datos/reg", g.registro);
         ASSERT_EQ(ejecutar({"enum", datos + "reg"}).estado, 0);
         fs::remove(datos + "reg");
+        pieza = TempDir::readBytes(datos + "reg.enu");
         // The same data in solo/, validated alone: what the held run must give.
         fs::copy(raiz.path() / "datos", raiz.path() / "solo");
+        raiz.write("solo/reg.enu1", pieza);
         solo = validarAparte(raiz.file("solo") + "/", "reg.enu");
         ASSERT_EQ(solo.salida.estado, 0) << solo.salida.err;
-        fs::remove(raiz.path() / "otra" / "logs" / nombreLog());
+        ASSERT_NE(solo.resultados[4], "") << "the run alone wrote no book record";
     }
 
-    // Runs appQuarnC with `args` in otra/x/y under the time limit.
-    Salida ejecutarAparte(const std::vector<std::string>& args) const {
+    void TearDown() override {
+        if (pid_ > 0) matar();
+    }
+
+    // Runs appQuarnC with `args` in otra/x/y under the time limit `segundos`.
+    Salida ejecutarAparte(const std::vector<std::string>& args, unsigned segundos = kLimiteSegundos) const {
         Lanzamiento l;
         l.argv = {programa};
         l.argv.insert(l.argv.end(), args.begin(), args.end());
         l.carpeta = raiz.path() / "otra" / "x" / "y";
         l.salida = raiz.file("otra/stdout");
         l.error = raiz.file("otra/stderr");
-        l.segundos = kLimiteSegundos;
+        l.segundos = segundos;
         return ejecutarProceso(l);
     }
 
-    // "valida-parametrico <carpeta> <archivo> 2 <tipo>" run in otra/x/y, with the joined results.
-    Corrida validarAparte(const std::string& carpeta, const std::string& archivo, int tipo = 1) const {
+    // "valida-parametrico <carpeta> <archivo> 2 1 1" run in otra/x/y, with the joined results.
+    Corrida validarAparte(const std::string& carpeta, const std::string& archivo) const {
         Corrida c;
-        c.salida = ejecutarAparte({"valida-parametrico", carpeta, archivo, "2", std::to_string(tipo)});
+        c.salida = ejecutarAparte({"valida-parametrico", carpeta, archivo, "2", "1", "1"});
         c.resultados = resultados(carpeta + archivo);
         return c;
     }
@@ -106,69 +115,70 @@ class CorridaUnica : public Cli {
         return r;
     }
 
-    // "valida-parametrico datos/ reg.enu 2 1" started in x/y with its standard error on a full pipe;
-    // returns once its first worker has started (by the log), that is while it holds the register.
+    // Starts "valida-parametrico datos/ reg.enu 2 1 1" in x/y, its piece a FIFO, and returns once the run
+    // has read the piece's first line: it then holds the register and waits for the rest.
     void retener() {
-        int tubo[2];
-        ASSERT_EQ(pipe2(tubo, O_CLOEXEC), 0);
-        lectura_ = tubo[0];
-        // Full to the last byte: any write then waits for the test to read.
-        fcntl(tubo[1], F_SETFL, O_NONBLOCK);
-        const std::string bloque(4096, 'x');
-        while (write(tubo[1], bloque.data(), bloque.size()) > 0) relleno_ += bloque.size();
-        while (write(tubo[1], "x", 1) > 0) ++relleno_;
+        const std::string fifo = datos + "reg.enu1";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        // Open for reading and writing, so that the run's open of the piece never waits for a writer.
+        const int ambos = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(ambos, 0);
         Lanzamiento l;
-        l.argv = {programa, "valida-parametrico", datos, "reg.enu", "2", "1"};
+        l.argv = {programa, "valida-parametrico", datos, "reg.enu", "2", "1", "1"};
         l.carpeta = trabajo();
         l.salida = raiz.file("stdout-retenida");
-        // The child opens the pipe anew, as a blocking writer, before it runs the program.
-        l.error = "/proc/self/fd/" + std::to_string(tubo[1]);
+        l.error = raiz.file("stderr-retenida");
         l.segundos = kLimiteSegundos;
         pid_ = lanzarProceso(l);
-        close(tubo[1]);
-        ASSERT_GT(pid_, 0);
-        const fs::path log = raiz.path() / "logs" / nombreLog();
-        for (int i = 0; i < 600; ++i) {
-            if (TempDir::readBytes(log.string()).find("Comienza la espera...") != std::string::npos) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const size_t primera = pieza.find('\n') + 1;
+        enviada_ = static_cast<size_t>(write(ambos, pieza.data(), primera));
+        bool leida = false;
+        for (int i = 0; i < 6000 && !leida && enviada_ == primera; ++i) {
+            int pendientes = -1;
+            leida = ioctl(ambos, FIONREAD, &pendientes) == 0 && pendientes == 0;
+            if (!leida) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        FAIL() << "the held run never started its workers";
+        // From now on the run is the only reader: should it end, a write fails instead of waiting.
+        escritor_ = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        close(ambos);
+        ASSERT_TRUE(leida) << "the held run never read its piece";
     }
 
-    // Lets the held run go on and returns what it left.
+    // Lets the held run go on: the rest of its piece, then the piece's end; returns what it left.
     Corrida soltar() {
-        Corrida c;
-        std::string err;
-        char buffer[65536];
-        // The filler first (blocking: the run is alive), then the run's own lines, without waiting for
-        // an end of file that a process the run started might put off.
-        while (err.size() < relleno_) {
-            const ssize_t n = read(lectura_, buffer, std::min(sizeof buffer, relleno_ - err.size()));
+        struct sigaction ignorar {
+        }, anterior{};
+        ignorar.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignorar, &anterior);
+        while (enviada_ < pieza.size()) {
+            const ssize_t n = write(escritor_, pieza.data() + enviada_, pieza.size() - enviada_);
             if (n <= 0) break;
-            err.append(buffer, static_cast<size_t>(n));
+            enviada_ += static_cast<size_t>(n);
         }
-        EXPECT_EQ(err.size(), relleno_);
+        sigaction(SIGPIPE, &anterior, nullptr);
+        EXPECT_EQ(enviada_, pieza.size()) << "the held run stopped reading its piece";
+        close(escritor_);
+        escritor_ = -1;
+        Corrida c;
         c.salida.estado = esperarProceso(pid_);
         pid_ = -1;
-        fcntl(lectura_, F_SETFL, O_NONBLOCK);
-        for (ssize_t n; (n = read(lectura_, buffer, sizeof buffer)) > 0;)
-            err.append(buffer, static_cast<size_t>(n));
-        c.salida.err = err.substr(relleno_);
         c.salida.out = TempDir::readBytes(raiz.file("stdout-retenida"));
+        c.salida.err = TempDir::readBytes(raiz.file("stderr-retenida"));
         c.resultados = resultados(datos + "reg.enu");
         return c;
     }
 
+    // Ends the held run with SIGKILL; its piece becomes a regular file.
     void matar() {
         kill(pid_, SIGKILL);
         int estado = 0;
-        waitpid(pid_, &estado, 0);
+        EXPECT_EQ(waitpid(pid_, &estado, 0), pid_);
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
         pid_ = -1;
-    }
-
-    void TearDown() override {
-        if (pid_ > 0) matar();
-        if (lectura_ >= 0) close(lectura_);
+        if (escritor_ >= 0) close(escritor_);
+        escritor_ = -1;
+        fs::remove(datos + "reg.enu1");
+        raiz.write("datos/reg.enu1", pieza);
     }
 
     // The line the refused run writes on standard output and in its log.
@@ -176,12 +186,12 @@ class CorridaUnica : public Cli {
         return "ERROR:El registro " + ruta + " ya se esta validando en otra corrida";
     }
 
-    // Checks a run of `carpeta` + `archivo` refused: status -1, the message on standard output and in
-    // its log, nothing else there, and datos/ as it was.
-    void comprobarRechazo(const std::string& carpeta, const std::string& archivo) {
+    // Checks that "valida-parametrico <carpeta> <archivo> 2 2" (cutting the register itself) is refused:
+    // status -1, the message on standard output and in its log, nothing else there, and datos/ as it was.
+    void comprobarRechazo(const std::string& carpeta, const std::string& archivo) const {
         const auto antes = fotografia(datos);
-        borrarLogAparte();
-        const Salida s = ejecutarAparte({"valida-parametrico", carpeta, archivo, "2", "2"});
+        fs::remove(raiz.path() / "otra" / "logs" / nombreLog());
+        const Salida s = ejecutarAparte({"valida-parametrico", carpeta, archivo, "2", "2"}, kLimiteRechazo);
         const std::string caso = carpeta + archivo;
         EXPECT_EQ(s.estado, 255) << caso << "\n" << s.err;
         EXPECT_EQ(s.out, mensaje(caso) + (kProgramaWindows ? "\r\n" : "\n")) << caso;
@@ -193,15 +203,14 @@ class CorridaUnica : public Cli {
         EXPECT_EQ(fotografia(datos), antes) << caso << ": the refused run wrote in the data folder";
     }
 
-    void borrarLogAparte() const { fs::remove(raiz.path() / "otra" / "logs" / nombreLog()); }
-
     std::string datos;
+    std::string pieza;  // the one piece's bytes: the whole numbered register
     Corrida solo;
 
   private:
     pid_t pid_ = -1;
-    int lectura_ = -1;
-    size_t relleno_ = 0;
+    int escritor_ = -1;
+    size_t enviada_ = 0;  // bytes of the piece written to the FIFO
 };
 
 void compararConSolo(const Corrida& c, const Corrida& solo) {
@@ -213,11 +222,11 @@ void compararConSolo(const Corrida& c, const Corrida& solo) {
 }
 
 // Runs of type 2 started while a run of type 1 validates the register are refused, under every name
-// of the register; the run of type 1 then gives what it gives alone.
+// of the register; the run of type 1 then gives what it gives alone, and the register is free again.
 TEST_F(CorridaUnica, SegundaCorridaRechazada) {
     fs::create_hard_link(datos + "reg.enu", datos + "duro.enu");
     fs::create_symlink("reg.enu", datos + "simbolico.enu");
-    retener();
+    ASSERT_NO_FATAL_FAILURE(retener());
     const std::string relativa = "../../../datos/";  // from otra/x/y
     const std::pair<std::string, std::string> nombres[] = {
         {datos, "reg.enu"},        {datos, "duro.enu"},   {datos, "simbolico.enu"},
@@ -225,20 +234,18 @@ TEST_F(CorridaUnica, SegundaCorridaRechazada) {
     };
     for (const auto& [carpeta, archivo] : nombres) comprobarRechazo(carpeta, archivo);
     compararConSolo(soltar(), solo);
-    // Once it has ended the register is free again.
-    const Corrida despues = validarAparte(datos, "duro.enu");
-    EXPECT_EQ(despues.salida.estado, 0) << despues.salida.err;
-    EXPECT_EQ(despues.resultados, solo.resultados);
+    fs::remove(datos + "reg.enu1");
+    raiz.write("datos/reg.enu1", pieza);
+    compararConSolo(validarAparte(datos + "./", "reg.enu"), solo);
 }
 
 // A run killed with SIGKILL while it validates holds the register no longer: the next run goes on and
 // gives what a run alone gives.
 TEST_F(CorridaUnica, CorridaMatadaNoBloquea) {
-    retener();
+    ASSERT_NO_FATAL_FAILURE(retener());
     comprobarRechazo(datos, "reg.enu");
     matar();
-    const Corrida despues = validarAparte(datos, "reg.enu");
-    compararConSolo(despues, solo);
+    compararConSolo(validarAparte(datos, "reg.enu"), solo);
 }
 
 }  // namespace

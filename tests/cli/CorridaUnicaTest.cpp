@@ -4,9 +4,9 @@
 // run killed with SIGKILL holds nothing.
 //
 // The run in progress is held deterministically: its one piece is a FIFO that the test writes. Once the
-// run has read the piece's first line it holds the register, has created its result files (whose
-// buffers the one line does not fill) and waits for the rest, which the test writes when it lets the run
-// go on. A FIFO read waits under wine as it does on Linux, so the Windows program is held the same way.
+// run has taken the piece's first line from the FIFO it holds the register, has created its result
+// files and waits for the rest, which the test writes when it lets the run go on. A FIFO read waits
+// under wine as it does on Linux, so the Windows program is held the same way.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -57,7 +57,8 @@ Resultado ejecutarEnum(const Contexto& ctx);
 Resultado ejecutarDiff(const Contexto& ctx);
 // "intersec" first second output ticket: the common lines, at output and output + ".txt".
 Resultado ejecutarIntersec(const Contexto& ctx);
-// "valida-parametrico" folder file origin type [pieces]: the validation run.
+// "valida-parametrico" folder file origin type [pieces]: the validation run; -1 at once, nothing
+// written, when another run holds the register (BloqueoRegistro).
 Resultado ejecutarValidaParametrico(const Contexto& ctx);
 
 }  // namespace quarn

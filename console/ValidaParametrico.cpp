@@ -10,6 +10,7 @@
 #include "console/ProgramQuarnMain.h"
 #include "console/UnionAnticipada.h"
 #include "platform/ArchivosLlamada.h"
+#include "platform/BloqueoRegistro.h"
 #include "platform/CNumeros.h"
 #include "platform/MapaLineas.h"
 #include "platform/Plataforma.h"
@@ -63,6 +64,15 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     const int origen = quarn::cAtoi(ctx.argumentos[2]);
     int tipoVal = quarn::cAtoi(ctx.argumentos[3]);
     if (tipoVal != 2 && tipoVal != 3) tipoVal = 1;
+    // Held to the end of the run: another run on this register (under any name) stops here, before it
+    // writes anything.
+    const quarn::BloqueoRegistro bloqueo(ruta);
+    if (bloqueo.ocupado()) {
+        const std::string mensaje = "ERROR:" + quarn::BloqueoRegistro::motivoOcupado(ruta);
+        ctx.log.debug(mensaje);
+        std::fputs((mensaje + "\n").c_str(), stdout);
+        return -1;
+    }
 
     quarn::conservarMemoriaLiberada();
     // Every file the run reads is known before its first write, each resolved once: an output (piece,

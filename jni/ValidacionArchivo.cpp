@@ -11,6 +11,7 @@
 #include "jni/ValidaFilaJni.h"
 #include "jni/ValidaFuncional.h"
 #include "platform/ArchivosLlamada.h"
+#include "platform/BloqueoRegistro.h"
 #include "platform/CantidadDecimal.h"
 #include "platform/Regex.h"
 #include "platform/TextFile.h"
@@ -45,8 +46,15 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
                               const std::string& NUM_RUC, const std::string& NOM_EMPL,
                               const std::string& PER_PERI_TRIBUTA, const std::string& MONEDA_CONTA,
                               const std::string& TASA_MONTO_IGV) {
-    asignarParametros();
     const std::string ruta = rutaCarpeta + archivo;
+    // Held to the end of the call: another run on this register (under any name, in this process or
+    // another) stops here, before it refills the shared tables or creates an output.
+    const quarn::BloqueoRegistro bloqueo(ruta);
+    if (bloqueo.ocupado()) {
+        reportarError({kMetodo, ": ", quarn::BloqueoRegistro::motivoOcupado(ruta)});
+        return;
+    }
+    asignarParametros();
     // An output that is the register itself (a link to it) is written apart, so the register is read
     // whole, and put in place once the register is closed.
     quarn::ArchivosLlamada llamada;

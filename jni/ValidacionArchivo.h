@@ -11,7 +11,8 @@ namespace quarn::jni {
 // created before the register is opened; prints the record count on standard output. A register that
 // cannot be opened prints the missing-file message and leaves both outputs empty. An output that is the
 // register itself (a link to it) is written apart and put in place once the register is closed. Not
-// reentrant: it refills the process-wide rule tables.
+// reentrant: it refills the process-wide rule tables. When another run holds the register
+// (BloqueoRegistro) it reports so on standard error and returns at once, creating nothing.
 void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string& archivo,
                               const std::string& NUM_RUC, const std::string& NOM_EMPL,
                               const std::string& PER_PERI_TRIBUTA, const std::string& MONEDA_CONTA,

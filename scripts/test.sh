@@ -79,6 +79,6 @@ cmake -S "$root" -B "$cli" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_WERROR=ON \
 cmake --build "$cli" -j "$jobs" \
     --target cli_test valida_cli_test fallos_cli_test invariantes_cli_test programas_iguales_test anfitrion_jni_test
 ctest --test-dir "$cli" --output-on-failure -j "$jobs" "${repetir_wine[@]}" -E "$alias_windows" \
-    -R '^(Cli|Despacho|Fallos|ValidaParametrico|ProgramasIguales|AnfitrionJni)\.|^(OrigenYTipo/Resultados|OrigenesYTipos/)'
+    -R '^(Cli|Despacho|Fallos|CorridaUnica|ValidaParametrico|ProgramasIguales|AnfitrionJni)\.|^(OrigenYTipo/Resultados|OrigenesYTipos/)'
 ctest --test-dir "$cli" --output-on-failure -j "$jobs" -R "$alias_windows"
 echo "Windows stage: $((SECONDS - inicio_windows)) s"

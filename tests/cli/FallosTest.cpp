@@ -491,7 +491,7 @@ TEST_F(Fallos, LineaSinFinConMemoriaLimitada) {
         l.carpeta = trabajo();
         l.error = raiz.file("err");
         l.limiteMemoria = 256UL << 20;
-        l.segundos = 60;  // a tool that read on without end would otherwise hold the test forever
+        l.segundos = 60;  // a tool that read on without end is ended sooner than by the usual limit
         const Salida s = ejecutarProceso(l);
         ASSERT_NE(s.estado, -1) << c.args[0] << ": the program was ended by a signal";
         EXPECT_EQ(s.estado, 255) << c.args[0];

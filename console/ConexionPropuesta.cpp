@@ -28,9 +28,15 @@ sqlite3_stmt* ConexionPropuesta::sentencia(Consulta consulta) {
         if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
         return stmt;
     }
-    // A failed open was reported by the connection itself: no statement, no further note.
-    if (db_ == nullptr) return nullptr;
     const int i = static_cast<int>(consulta);
+    if (db_ == nullptr) {
+        // The open failed: the lookup finds nothing, and the run reports why once.
+        if (!preparacionAnotada_[i] && !motivoApertura_.empty()) {
+            preparacionAnotada_[i] = true;
+            anotarMotivo(motivoApertura_);
+        }
+        return nullptr;
+    }
     const int rc = sqlite3_prepare_v2(db_, kTextos[i], -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         // The lookup finds nothing, and the run reports why once. A missing table or column

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -21,9 +22,11 @@ class ConexionPropuesta {
         EXISTENCIA,   // 1 for the PROPCOMP rows of a taxpayer, period and key
     };
 
-    // Serves the connection `db`, which the caller opened and keeps owning. `db` may be null or a
-    // connection whose open failed: every statement then fails to prepare.
-    explicit ConexionPropuesta(sqlite3* db) : db_(db) {}
+    // Serves the connection `db`, which the caller opened and keeps owning. `db` may be null when its
+    // open failed, for the reason `motivoApertura`: every statement then fails to prepare, and the
+    // reason is noted at the first lookup asked for (a run that asks none does not judge the database).
+    explicit ConexionPropuesta(sqlite3* db, std::string motivoApertura = {})
+        : db_(db), motivoApertura_(std::move(motivoApertura)) {}
     // Finalizes the statements. REQUIRES: the connection is still open.
     ~ConexionPropuesta() { finalizar(); }
     ConexionPropuesta(const ConexionPropuesta&) = delete;
@@ -44,9 +47,10 @@ class ConexionPropuesta {
     // I/O error): the lookup answered as if it had found nothing. Keeps SQLite's message and stops
     // waiting for locks, so that the remaining lookups fail at once instead of each waiting.
     void anotarFallo(int rc);
-    // SQLite's messages for the lookups that could not be made on this connection (a statement that
-    // failed to prepare: a missing table or column, a file that is not a database; a step that ended in
-    // an error), each once, in the order met; empty when every lookup that was asked for ran.
+    // SQLite's messages for the lookups that could not be made on this connection (the failed open of a
+    // null connection; a statement that failed to prepare: a missing table or column, a file that is
+    // not a database; a step that ended in an error), each once, in the order met; empty when every
+    // lookup that was asked for ran, and when none was asked for.
     const std::vector<std::string>& motivosFallo() const { return motivos_; }
 
   private:
@@ -60,6 +64,7 @@ class ConexionPropuesta {
     bool bloqueoPorEsperaCortada(int rc) const;
 
     sqlite3* db_;
+    std::string motivoApertura_;  // why db_ is null; empty when it is not
     sqlite3_stmt* sentencias_[kConsultas] = {};
     bool preparacionAnotada_[kConsultas] = {};  // the failed prepare of a statement is noted once
     bool esperaCortada_ = false;

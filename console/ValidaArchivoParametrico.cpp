@@ -96,7 +96,7 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
     log->debug(" -- Inicia validaArchivoParametrico " + archivo);
     // Declared in this order so that the statements are finalized before the connection closes.
     ConexionLectura baseDatos(RUTA_SQLITE);
-    ConexionPropuesta conexion(baseDatos.db());
+    ConexionPropuesta conexion(baseDatos.db(), baseDatos.motivoFallo());
     // A worker run alone (no prepararCorrida) knows only its own piece, and puts its results in place.
     ArchivosDeLlamada archivos(corrida_);
     if (archivos.propia()) archivos->agregarEntrada(rutaCarpeta + archivo);
@@ -113,8 +113,8 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
         }
     }
     // Lookups that could not be made answered as if the proposal held nothing: the run names why once,
-    // after its joins, and ends with a status of its own.
-    if (baseDatos.db() == nullptr) arr.anotarFalloBaseDatos(baseDatos.motivoFallo());
+    // after its joins, and ends with a status of its own. A failed open counts only where a lookup was
+    // asked for.
     for (const std::string& motivo : conexion.motivosFallo()) arr.anotarFalloBaseDatos(motivo);
     pieza.registro.close();
     // A result written apart is handed to the run, which puts it in place once every worker has ended.

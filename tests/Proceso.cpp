@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -48,9 +49,22 @@ std::vector<char*> punteros(std::vector<std::string>& textos) {
         const rlimit limite{l.limiteMemoria, l.limiteMemoria};
         if (setrlimit(RLIMIT_AS, &limite) != 0) _exit(127);
     }
+    if (l.limiteArchivo != 0) {
+        const rlimit limite{l.limiteArchivo, l.limiteArchivo};
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(127);
+    }
     if (l.segundos != 0) alarm(l.segundos);
     execve(argv[0], argv, envp);
     _exit(127);
+}
+
+// How the signal `senal` that ended a child reads in a test failure: its number and name, and the
+// limit it stands for when it is one that lanzarProceso sets.
+std::string porSenal(int senal) {
+    std::string texto = "signal " + std::to_string(senal) + " (" + strsignal(senal) + ")";
+    if (senal == SIGXFSZ) texto += ": it wrote a file past its file-size limit (Lanzamiento::limiteArchivo)";
+    if (senal == SIGALRM) texto += ": it ran past its time limit (Lanzamiento::segundos)";
+    return texto;
 }
 
 }  // namespace
@@ -76,7 +90,7 @@ int esperarProceso(pid_t pid) {
     }
     if (!WIFEXITED(estado)) {
         ADD_FAILURE() << "the process did not exit normally"
-                      << (WIFSIGNALED(estado) ? ": signal " + std::to_string(WTERMSIG(estado)) : "");
+                      << (WIFSIGNALED(estado) ? ": " + porSenal(WTERMSIG(estado)) : "");
         return -1;
     }
     return WEXITSTATUS(estado);

@@ -224,6 +224,18 @@ const BaseFallida kBasesFallidas[] = {
 };
 // clang-format on
 
+// Lays out at `ruta` a database that is a whole file: "<ausente>" (nothing there), "<carpeta>" (a
+// folder), "<vacio>" (an empty file), "<texto>" (a text file, not a database). False for any other
+// `cambio`, and when the folder cannot be made.
+bool basePorArchivo(const std::string& cambio, const std::string& ruta) {
+    if (cambio == "<ausente>") return true;
+    if (cambio == "<carpeta>") return fs::create_directory(ruta);
+    if (cambio != "<vacio>" && cambio != "<texto>") return false;
+    std::ofstream(ruta, std::ios::binary)
+        << (cambio == "<vacio>" ? "" : "esto no es una base de datos, sino texto sin formato");
+    return true;
+}
+
 // A generated register of every kind of row (credit notes outside the proposal, keys twice in the
 // register's table, rows the proposal lacks) cut into three pieces, validated as a book under each type
 // against each database of the table: the run writes its result files as a failed lookup gives them
@@ -271,16 +283,47 @@ TEST_F(Fallos, ConsultasQueNoSePudieronHacer) {
     };
     std::string abiertas, fallidas;
     for (int p = 0; p < kPiezas; ++p) abiertas += "base datos abierto\n", fallidas += "OCurrio error...BD\n";
+    const std::string lineaBase = "ERROR: no se pudo consultar la base de datos ";
+    const auto bitacora = [&] { return TempDir::readBytes((raiz.path() / "logs" / nombreLog()).string()); };
 
     // A proposal register (origin 1) is never compared with the proposal: under type 3 it makes no
-    // lookup, so a database without tables is no failure.
+    // lookup and reads nothing from the database, so nothing, a folder, a text file or an empty file
+    // there is no failure: status 0, the good database's result files, no line for the run. Under types
+    // 1 and 2 it looks up the duplicate key, and a database that cannot be opened fails the run.
     {
-        std::string ruta;
-        std::vector<std::string> resultados;
-        Salida s = validarCon(
-            1, 3, [](const std::string& r) { std::ofstream(r, std::ios::binary) << ""; }, ruta, resultados);
-        EXPECT_EQ(s.estado, 0) << s.err;
-        EXPECT_EQ(s.err, abiertas);
+        struct SinConsultas {
+            const char* cambio;  // a whole-file change of kBasesFallidas, or "<carpeta>" (a folder)
+            int tipo;
+            bool falla;  // the run makes lookups: status 3 and the run's line
+        };
+        const SinConsultas casos[] = {
+            {"<ausente>", 3, false}, {"<carpeta>", 3, false}, {"<texto>", 3, false},  {"<vacio>", 3, false},
+            {"<ausente>", 1, true},  {"<ausente>", 2, true},  {"<carpeta>", 1, true}, {"<carpeta>", 2, true},
+        };
+        for (const SinConsultas& c : casos) {
+            const std::string caso = std::string(c.cambio) + ", origin 1, type " + std::to_string(c.tipo);
+            const std::string cambio = c.cambio;
+            std::string rutaBuena, ruta;
+            std::vector<std::string> buenos, resultados;
+            ASSERT_EQ(validarCon(1, c.tipo, conSql(""), rutaBuena, buenos).estado, 0) << caso;
+            Salida s = validarCon(
+                1, c.tipo, [&](const std::string& r) { ASSERT_TRUE(basePorArchivo(cambio, r)) << caso; },
+                ruta, resultados);
+            const bool abre = cambio == "<texto>" || cambio == "<vacio>";
+            if (!c.falla) {
+                EXPECT_EQ(s.estado, 0) << caso << "\n" << s.err;
+                EXPECT_EQ(s.err, abre ? abiertas : fallidas) << caso;
+                EXPECT_EQ(bitacora().find(lineaBase), std::string::npos) << caso;
+                EXPECT_EQ(resultados, buenos) << caso;
+            } else {
+                EXPECT_EQ(s.estado, kEstadoFalloBase) << caso << "\n" << s.err;
+                const std::string linea = lineaBase + ruta + " (";
+                ASSERT_GT(s.err.size(), fallidas.size() + linea.size()) << caso << "\n" << s.err;
+                EXPECT_EQ(s.err.substr(0, fallidas.size() + linea.size()), fallidas + linea) << caso;
+                EXPECT_EQ(s.err.find('\n', fallidas.size()), s.err.size() - 1) << caso << "\n" << s.err;
+            }
+            EXPECT_EQ(s.out, "") << caso;
+        }
     }
     for (int tipo = 1; tipo <= 3; ++tipo) {
         std::string rutaBuena;
@@ -298,13 +341,7 @@ TEST_F(Fallos, ConsultasQueNoSePudieronHacer) {
             Salida s = validarCon(
                 2, tipo,
                 [&](const std::string& r) {
-                    if (cambio == "<ausente>") return;
-                    if (cambio == "<vacio>" || cambio == "<texto>") {
-                        std::ofstream(r, std::ios::binary)
-                            << (cambio == "<vacio>" ? ""
-                                                    : "esto no es una base de datos, sino texto sin formato");
-                        return;
-                    }
+                    if (basePorArchivo(cambio, r)) return;
                     const bool entero = cambio != "<truncado>" && cambio != "<danado>";
                     conSql(entero ? cambio : "")(r);
                     if (cambio == "<truncado>") fs::resize_file(r, kPagina);
@@ -322,18 +359,16 @@ TEST_F(Fallos, ConsultasQueNoSePudieronHacer) {
                 EXPECT_EQ(resultados, buenos) << caso;
             } else {
                 EXPECT_EQ(s.estado, kEstadoFalloBase) << caso << "\n" << s.err;
-                const std::string linea =
-                    "ERROR: no se pudo consultar la base de datos " + ruta + " (" + motivo + ")";
+                const std::string linea = lineaBase + ruta + " (" + motivo + ")";
                 EXPECT_EQ(s.err, aperturas + linea + "\n") << caso;
                 // The line goes to the log too, once, and the run still logs its end.
-                const std::string bitacora =
-                    TempDir::readBytes((raiz.path() / "logs" / nombreLog()).string());
+                const std::string registro = bitacora();
                 size_t veces = 0;
-                for (size_t k = 0; (k = bitacora.find("|" + linea + "\r\n", k)) != std::string::npos; ++k)
+                for (size_t k = 0; (k = registro.find("|" + linea + "\r\n", k)) != std::string::npos; ++k)
                     ++veces;
                 EXPECT_EQ(veces, 1u) << caso;
                 const std::string cierre = "|" + std::string(kCierreLog) + "\r\n";
-                EXPECT_EQ(bitacora.rfind(cierre), bitacora.size() - cierre.size()) << caso;
+                EXPECT_EQ(registro.rfind(cierre), registro.size() - cierre.size()) << caso;
                 std::vector<std::string> esperados;
                 std::string rutaVacia;
                 ASSERT_EQ(validarCon(2, tipo, conSql(c.vaciar), rutaVacia, esperados).estado, 0) << caso;
@@ -348,6 +383,43 @@ TEST_F(Fallos, ConsultasQueNoSePudieronHacer) {
             const std::string mensaje = "OCURRIO UN ERROR AL obtenerPropuesta......\n";
             for (size_t k; (k = otras.find(mensaje)) != std::string::npos;) otras.erase(k, mensaje.size());
             EXPECT_EQ(otras, "") << caso;
+        }
+    }
+}
+
+// Under types 1 and 2 only a row without structural findings looks up its key: a register whose every
+// row has one (another period, fewer than 33 fields) makes no lookup, and a database that cannot be
+// opened is then no failure (status 0, no line for the run). Type 3 looks up every row of a book
+// register whatever its fields, and the same database fails the run.
+TEST_F(Fallos, RegistroQueNoConsulta) {
+    std::vector<std::string> otroPeriodo = datos::factura("0001", "1");
+    otroPeriodo[2] = "202304";
+    escribirDato("reg.enu", datos::lineaEnumerada(1, otroPeriodo) + "\n2|20000000001|corta\n");
+    const struct {
+        const char* cambio;
+        int tipo;
+        int estado;
+    } casos[] = {
+        {"<ausente>", 1, 0}, {"<ausente>", 2, 0}, {"<ausente>", 3, kEstadoFalloBase},
+        {"<carpeta>", 1, 0}, {"<carpeta>", 2, 0}, {"<carpeta>", 3, kEstadoFalloBase},
+    };
+    const std::string fallida = "OCurrio error...BD\n";
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.cambio) + ", type " + std::to_string(c.tipo);
+        fs::remove_all(base);
+        ASSERT_TRUE(basePorArchivo(c.cambio, base)) << caso;
+        Salida s = validar({"reg.enu", "2", std::to_string(c.tipo)});
+        EXPECT_EQ(s.estado, c.estado) << caso << "\n" << s.err;
+        if (c.estado == 0) {
+            EXPECT_EQ(s.err, fallida) << caso;
+            EXPECT_EQ(s.out, "") << caso;
+            std::vector<std::string> filas;
+            for (const std::string& l : lineas("reg.enu.PAR")) filas.push_back(datos::campos(l).at(9));
+            filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
+            EXPECT_EQ(filas, (std::vector<std::string>{"1", "2"})) << caso;
+        } else {
+            const std::string linea = fallida + "ERROR: no se pudo consultar la base de datos " + base + " (";
+            EXPECT_EQ(s.err.substr(0, linea.size()), linea) << caso;
         }
     }
 }
@@ -419,7 +491,7 @@ TEST_F(Fallos, LineaSinFinConMemoriaLimitada) {
         l.carpeta = trabajo();
         l.error = raiz.file("err");
         l.limiteMemoria = 256UL << 20;
-        l.segundos = 60;  // a tool that read on without end would otherwise hold the test forever
+        l.segundos = 60;  // a tool that read on without end is ended sooner than by the usual limit
         const Salida s = ejecutarProceso(l);
         ASSERT_NE(s.estado, -1) << c.args[0] << ": the program was ended by a signal";
         EXPECT_EQ(s.estado, 255) << c.args[0];

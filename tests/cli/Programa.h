@@ -32,7 +32,8 @@ class Cli : public ::testing::Test {
   protected:
     void SetUp() override;
 
-    // Runs appQuarnC with `args` (after the program name) in the working folder.
+    // Runs appQuarnC with `args` (after the program name) in the working folder, under the limits every
+    // child gets (Proceso.h): a run that writes or runs without end fails its test alone.
     Salida ejecutar(const std::vector<std::string>& args) const;
 
     // Writes `bytes` exactly to `nombre` in the working folder and returns `nombre`.

@@ -242,8 +242,9 @@ TEST(ConsultasPropuestaSinConexion, FailedOrMissingConnection) {
 }
 
 // A statement that fails to prepare is noted with SQLite's message, once however often it is asked
-// for and once for two statements that fail alike; lookups that run note nothing, and neither does a
-// connection that never opened (the connection itself reports its failed open).
+// for and once for two statements that fail alike; lookups that run note nothing. A connection that
+// never opened notes the reason of its open at the first lookup asked for, once, and nothing before
+// (nor anything when it was given no reason).
 TEST(ConsultasPropuestaSinConexion, FailuresNotedOnce) {
     TempDir dir;
     const std::string ruta = dir.file("registro.db");
@@ -269,6 +270,18 @@ TEST(ConsultasPropuestaSinConexion, FailuresNotedOnce) {
     ConexionPropuesta sinConexion(nullptr);
     salida([&] { pm.obtenerPropuesta("K", true, sinConexion); });
     EXPECT_TRUE(sinConexion.motivosFallo().empty());
+
+    ConexionPropuesta noAbierta(nullptr, "unable to open database file");
+    EXPECT_TRUE(noAbierta.motivosFallo().empty());
+    salida([&] {
+        for (int vuelta = 0; vuelta < 3; ++vuelta) {
+            pm.validaDuplicidadPropuestaTXT("D", noAbierta);
+            pm.obtenerPropuesta("K", true, noAbierta);
+            pm.validaExistenciaComprobantePropuestaBD("R", "P", "K", noAbierta);
+            pm.obtenerPropuesta("K", false, noAbierta);
+        }
+    });
+    EXPECT_EQ(noAbierta.motivosFallo(), (std::vector<std::string>{"unable to open database file"}));
 }
 
 }  // namespace

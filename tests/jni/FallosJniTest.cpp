@@ -95,6 +95,8 @@ class FallosJni : public ::testing::Test {
                   archivo};
         l.salida = dir.file("stdout");
         l.error = dir.file("stderr");
+        // The findings of five million empty lines take about 340 MiB, more than a child's usual limit.
+        l.limiteArchivo = 1UL << 30;
         // A library built with AddressSanitizer needs its runtime preloaded into the JVM.
         if (*QUARN_JAVA_PRELOAD != '\0')
             l.entorno = {{"LD_PRELOAD", QUARN_JAVA_PRELOAD}, {"ASAN_OPTIONS", QUARN_JAVA_ASAN_OPTIONS}};

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/ApartadosProceso.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -59,7 +61,7 @@ bool reemplazar(const std::string& aparte, const std::string& objetivo, const st
 }  // namespace
 
 ArchivosLlamada::~ArchivosLlamada() {
-    for (const Apartada& a : apartadas_) std::remove(a.aparte.c_str());
+    for (const Apartada& a : apartadas_) borrarApartado(a.aparte);
 }
 
 void ArchivosLlamada::agregarEntrada(const std::string& ruta) {
@@ -118,9 +120,12 @@ bool ArchivosLlamada::colocar(std::string& destino, std::string& error) {
         pendientes.swap(apartadas_);
     }
     for (size_t i = 0; i < pendientes.size(); ++i) {
-        if (reemplazar(pendientes[i].aparte, pendientes[i].objetivo, pendientes[i].destino, error)) continue;
+        if (reemplazar(pendientes[i].aparte, pendientes[i].objetivo, pendientes[i].destino, error)) {
+            olvidarApartado(pendientes[i].aparte);  // only now: until the move a signal must remove it
+            continue;
+        }
         destino = pendientes[i].destino;
-        for (size_t j = i; j < pendientes.size(); ++j) std::remove(pendientes[j].aparte.c_str());
+        for (size_t j = i; j < pendientes.size(); ++j) borrarApartado(pendientes[j].aparte);
         return false;
     }
     return true;
@@ -131,7 +136,7 @@ void ArchivosLlamada::eliminar(const std::string& destino) {
     const auto apartada = std::find_if(apartadas_.begin(), apartadas_.end(),
                                        [&destino](const Apartada& a) { return a.destino == destino; });
     if (apartada != apartadas_.end()) {
-        std::remove(apartada->aparte.c_str());
+        borrarApartado(apartada->aparte);
         apartadas_.erase(apartada);
         return;
     }

@@ -18,6 +18,7 @@ struct Lanzamiento {
     std::vector<std::pair<std::string, std::string>> entorno;  // variables set for it, over the test's own
     unsigned long limiteMemoria = 0;                           // its address-space limit in bytes; 0: none
     unsigned segundos = 0;                                     // an alarm that ends it then; 0: none
+    std::vector<int> senalesIgnoradas;  // signals ignored from its start (as by a shell)
 };
 
 // What one run left on its standard streams and its exit status (0..255; -1 when a signal ended it).

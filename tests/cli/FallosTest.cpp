@@ -64,6 +64,20 @@ class Fallos : public Cli {
     }
     std::string dato(const std::string& nombre) const { return TempDir::readBytes(datos + nombre); }
 
+    // Starts the program in the background with `args` in the working folder, its standard error to
+    // the file "err", the signals `ignoradas` ignored from its start, under a time limit (a run that
+    // hangs is ended by SIGALRM, which the tests tell from the signals they send).
+    pid_t lanzar(std::vector<std::string> args, std::vector<int> ignoradas = {}) const {
+        Lanzamiento l;
+        l.argv = {QUARN_APPQUARNC};
+        l.argv.insert(l.argv.end(), args.begin(), args.end());
+        l.carpeta = trabajo();
+        l.error = raiz.file("err");
+        l.senalesIgnoradas = std::move(ignoradas);
+        l.segundos = 60;
+        return lanzarProceso(l);
+    }
+
     Salida validar(std::vector<std::string> args) const {
         args.insert(args.begin(), {"valida-parametrico", datos});
         return ejecutar(args);
@@ -755,30 +769,12 @@ int senalDeFin(pid_t pid, int& estado) {
     return WIFSIGNALED(crudo) ? WTERMSIG(crudo) : 0;
 }
 
-// Fallos with a run started in the background: the test acts on it while it runs.
-class FallosEnCurso : public Fallos {
-  protected:
-    // Starts the program with `args` in the working folder, its standard error to the file `err`, the
-    // signals `ignoradas` ignored from its start, under a time limit (a run that hung is ended by
-    // SIGALRM, which the tests tell from the signals they send).
-    pid_t lanzar(std::vector<std::string> args, std::vector<int> ignoradas = {}) const {
-        Lanzamiento l;
-        l.argv = {QUARN_APPQUARNC};
-        l.argv.insert(l.argv.end(), args.begin(), args.end());
-        l.carpeta = trabajo();
-        l.error = raiz.file("err");
-        l.senalesIgnoradas = std::move(ignoradas);
-        l.segundos = 60;
-        return lanzarProceso(l);
-    }
-};
-
 const int kSenalesFin[] = {SIGTERM, SIGINT};
 
 // A join into one of its pieces writes apart; SIGTERM or SIGINT while it waits on a later piece (a
 // FIFO held open) removes the file apart and ends the process by that signal. The pieces keep their
 // bytes.
-TEST_F(FallosEnCurso, SenalDuranteUnaUnionAparte) {
+TEST_F(Fallos, SenalDuranteUnaUnionAparte) {
     QUARN_SOLO_LINUX("a signal sent to the wine process is not a console control event");
     for (const int senal : kSenalesFin) {
         fs::remove_all(trabajo());
@@ -803,7 +799,7 @@ TEST_F(FallosEnCurso, SenalDuranteUnaUnionAparte) {
 // A validation run whose result of piece 1 is a hard link of the register: that result is written
 // apart and waits there until every piece is validated, and piece 2, a FIFO held open, keeps the run
 // waiting. SIGTERM then removes the file apart; the register and the pieces keep their bytes.
-TEST_F(FallosEnCurso, SenalDuranteUnaValidacionAparte) {
+TEST_F(Fallos, SenalDuranteUnaValidacionAparte) {
     QUARN_SOLO_LINUX("a signal sent to the wine process is not a console control event");
     const std::string pieza1 = datos::lineaEnumerada(1, datos::factura("0001", "1")) + "\n";
     escribirDato("reg.enu1", pieza1);
@@ -827,7 +823,7 @@ TEST_F(FallosEnCurso, SenalDuranteUnaValidacionAparte) {
 // are folders: the line that reports the first fails (the program starts with SIGPIPE ignored, as a
 // shell may start it), and the second's ends the process with "Error al abrir" and status 1. No file
 // apart is left, and the pieces keep their bytes.
-TEST_F(FallosEnCurso, FinFatalDelLogDuranteUnaUnionAparte) {
+TEST_F(Fallos, FinFatalDelLogDuranteUnaUnionAparte) {
     QUARN_SOLO_LINUX("the log and a piece are FIFOs");
     Fifo log((raiz.path() / "logs" / nombreLog()).string());
     ASSERT_TRUE(log.abrirLectura()) << std::strerror(errno);

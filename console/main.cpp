@@ -8,6 +8,7 @@
 #include "console/FinProceso.h"
 #include "console/Funcionalidades.h"
 #include "console/Logger.h"
+#include "platform/ApartadosProceso.h"
 #include "platform/Regex.h"
 
 namespace quarn {
@@ -73,5 +74,6 @@ int ejecutarPrograma(int argc, char* argv[]) {
 }  // namespace quarn
 
 int main(int argc, char* argv[]) {
+    quarn::instalarEliminacionApartados();
     return quarn::ejecutarPrograma(argc, argv);
 }

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+
+#include "platform/ApartadosProceso.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -78,7 +81,7 @@ std::string mismoArchivoQue(const std::string& destino, const std::string& otra)
 }  // namespace
 
 ArchivosLlamada::~ArchivosLlamada() {
-    for (const Apartada& a : apartadas_) std::remove(a.aparte.c_str());
+    for (const Apartada& a : apartadas_) borrarApartado(a.aparte);
 }
 
 void ArchivosLlamada::agregarEntrada(const std::string& ruta) {
@@ -170,13 +173,15 @@ std::optional<FalloSalida> ArchivosLlamada::colocar(bool exito) {
     std::optional<FalloSalida> fallo;
     for (const Apartada& a : pendientes) {
         if (!exito || fallo) {
-            std::remove(a.aparte.c_str());
+            borrarApartado(a.aparte);
             continue;
         }
         if (const std::optional<std::string> motivo = colocarUna(a.aparte, a.objetivo, a.id)) {
             fallo = FalloSalida{a.destino, "cannot replace " + a.destino + ": " + *motivo};
-            std::remove(a.aparte.c_str());
+            borrarApartado(a.aparte);
+            continue;
         }
+        olvidarApartado(a.aparte);  // only now: until the move a signal must remove it
     }
     return fallo;
 }
@@ -186,7 +191,7 @@ void ArchivosLlamada::eliminar(const std::string& destino) {
     const auto apartada = std::find_if(apartadas_.begin(), apartadas_.end(),
                                        [&destino](const Apartada& a) { return a.destino == destino; });
     if (apartada != apartadas_.end()) {
-        std::remove(apartada->aparte.c_str());
+        borrarApartado(apartada->aparte);
         apartadas_.erase(apartada);
         return;
     }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ApartadosProceso.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -35,6 +37,7 @@ void conservarMemoriaLiberada() {
 }
 
 void terminarProceso(int estado) {
+    eliminarApartados();  // no destructor runs to remove them
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(estado);

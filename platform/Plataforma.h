@@ -28,10 +28,10 @@ void crearDirectorio(const std::string& ruta);
 // library offers no such setting.
 void conservarMemoriaLiberada();
 
-// Flushes standard output and standard error and ends the process at once with `estado`; -1 is what
-// the platform makes of it (255 on Linux). Destructors do not run, so objects other threads still use
-// are left alone: callers flush their own files first. Only for the log that cannot be written;
-// every other failure is returned to main, which ends the process.
+// Removes the files apart (eliminarApartados), flushes standard output and standard error and ends the
+// process at once with `estado`; -1 is what the platform makes of it (255 on Linux). Destructors do not
+// run, so objects other threads still use are left alone: callers flush their own files first. Only for the
+// log that cannot be written; every other failure is returned to main, which ends the process.
 [[noreturn]] void terminarProceso(int estado);
 
 }  // namespace quarn

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/ApartadosProceso.h"
 #include "platform/ArchivosLlamada.h"
 #include "platform/MismoArchivo.h"
 
@@ -70,9 +71,19 @@ int abrirDestino(const std::string& destino, int banderas) {
     return _open(destino.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT | banderas, _S_IREAD | _S_IWRITE);
 }
 
+// Shared for deletion, so that a console control event can remove the file while a worker still
+// writes it (eliminarApartados). A name this way cannot create is tried through the C runtime, which
+// fails alike and sets errno as the program's other opens do (its mapping of system errors is private).
 int crearNuevo(const std::string& ruta) {
-    return _open(ruta.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                 _S_IREAD | _S_IWRITE);
+    const HANDLE h =
+        CreateFileA(ruta.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return _open(ruta.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                     _S_IREAD | _S_IWRITE);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) CloseHandle(h);
+    return fd;
 }
 
 // The identity and size of the open file `fd`; none when it is not a regular file.
@@ -246,10 +257,11 @@ int SalidaArchivo::abrirAparte(int original) {
             fallar("cannot write", errno);
             return -1;
         }
+        anotarApartado(aparte);
         if (!heredarDueno(fd, original)) {
             fallar("cannot write", errno);
             cerrarDescriptor(fd);
-            std::remove(aparte.c_str());
+            borrarApartado(aparte);
             return -1;
         }
         aparte_ = aparte;
@@ -268,7 +280,7 @@ void SalidaArchivo::terminar(bool escrita) {
 
 void SalidaArchivo::descartar() {
     if (aparte_.empty()) return;
-    std::remove(aparte_.c_str());
+    borrarApartado(aparte_);
     aparte_.clear();
 }
 

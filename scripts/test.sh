@@ -68,7 +68,7 @@ wineboot </dev/null >/dev/null 2>&1 || true
 # The cases of outputs that are files the call reads (written apart, then put in place once nothing
 # holds them open) run once, apart from the rest: a second run could hide a failure of theirs.
 repetir_wine=(--repeat until-pass:2)
-alias_windows='^(SalidaArchivoTest\.|UnionAnticipada\.StepsAside|JniCortarArchivo\.PartThatIsTheInput|Cli\.(SalidaQueEsUnaEntrada|SalidaAparteQueFalla|UnionQueCrea|DosSalidasQueSonUnArchivo|LlamadaFallidaConservaSusEntradas)|ValidaParametrico\.(ArchivoQueEsOtroDeLaCorrida|ResultadosQueSonUnArchivoPorEnlace))'
+alias_windows='^(SalidaArchivoTest\.|ApartadosProceso\.|UnionAnticipada\.StepsAside|JniCortarArchivo\.PartThatIsTheInput|Cli\.(SalidaQueEsUnaEntrada|SalidaAparteQueFalla|UnionQueCrea|DosSalidasQueSonUnArchivo|LlamadaFallidaConservaSusEntradas)|ValidaParametrico\.(ArchivoQueEsOtroDeLaCorrida|ResultadosQueSonUnArchivoPorEnlace))'
 ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" "${repetir_wine[@]}" -E "$alias_windows"
 ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" -R "$alias_windows"
 cli="$root/build-windows-cli"

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +54,7 @@ std::vector<char*> punteros(std::vector<std::string>& textos) {
         const rlimit limite{l.limiteArchivo, l.limiteArchivo};
         if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(127);
     }
+    for (const int senal : l.senalesIgnoradas) signal(senal, SIG_IGN);
     if (l.segundos != 0) alarm(l.segundos);
     execve(argv[0], argv, envp);
     _exit(127);

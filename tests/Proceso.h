@@ -29,6 +29,7 @@ struct Lanzamiento {
     // past it ends the child with SIGXFSZ. 0: none.
     unsigned long limiteArchivo = kLimiteArchivoHijo;
     unsigned segundos = kSegundosHijo;  // an alarm that ends it then (SIGALRM); 0: none
+    std::vector<int> senalesIgnoradas;  // signals ignored from its start (as by a shell)
 };
 
 // What one run left on its standard streams and its exit status (0..255; -1 when a signal ended it).

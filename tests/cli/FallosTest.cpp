@@ -1,17 +1,25 @@
 // Fault injection against the built appQuarnC: outputs that cannot be written (a folder where a file
 // goes, an immutable folder, /dev/full, a full filesystem), databases that cannot serve the lookups, a
-// log that cannot be written, a piece deleted while the run is under way, and hostile registers (a
-// 100 MB line, NUL bytes, 0x1A, CR-only line ends, 5 million empty lines). Each run must end with the
-// finding or message its functionality gives, or a message and a non-zero status; never with status 0
-// and missing or truncated output.
+// log that cannot be written, a piece deleted while the run is under way, hostile registers (a 100 MB
+// line, NUL bytes, 0x1A, CR-only line ends, 5 million empty lines), and a process ended by a signal or
+// by the log's fatal exit while it writes apart. Each run must end with the finding or message its
+// functionality gives, or a message and a non-zero status; never with status 0 and missing or
+// truncated output, nor with a file apart left behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,6 +63,20 @@ class Fallos : public Cli {
         raiz.write("datos/" + nombre, bytes);
     }
     std::string dato(const std::string& nombre) const { return TempDir::readBytes(datos + nombre); }
+
+    // Starts the program in the background with `args` in the working folder, its standard error to
+    // the file "err", the signals `ignoradas` ignored from its start, under a time limit (a run that
+    // hangs is ended by SIGALRM, which the tests tell from the signals they send).
+    pid_t lanzar(std::vector<std::string> args, std::vector<int> ignoradas = {}) const {
+        Lanzamiento l;
+        l.argv = {QUARN_APPQUARNC};
+        l.argv.insert(l.argv.end(), args.begin(), args.end());
+        l.carpeta = trabajo();
+        l.error = raiz.file("err");
+        l.senalesIgnoradas = std::move(ignoradas);
+        l.segundos = 60;
+        return lanzarProceso(l);
+    }
 
     Salida validar(std::vector<std::string> args) const {
         args.insert(args.begin(), {"valida-parametrico", datos});
@@ -754,6 +776,151 @@ TEST_F(Fallos, CincoMillonesDeLineasVacias) {
     EXPECT_EQ(s.estado, 0) << s.err;
     EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "2"}));
     EXPECT_FALSE(fs::exists(datos + "reg.enu2"));
+}
+
+// --- Ended while writing apart -------------------------------------------------------------------------
+
+// A FIFO made at `ruta` for the program to open, one end of which this test holds until soltar()
+// (closed on exec: the program never holds the test's end).
+class Fifo {
+  public:
+    explicit Fifo(std::string ruta) : ruta_(std::move(ruta)), creada_(mkfifo(ruta_.c_str(), 0644) == 0) {}
+    ~Fifo() { soltar(); }
+
+    // Opens the reading end at once; the program may then open it for writing without waiting.
+    bool abrirLectura() {
+        fd_ = creada_ ? open(ruta_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        return fd_ >= 0;
+    }
+    // Waits, for 30 seconds at most, until the program has opened the FIFO to read it, and then holds
+    // its writing end: the program waits for bytes that never come until soltar() (its end of file).
+    bool esperarLector() {
+        for (int espera = 0; creada_ && espera < 30000; ++espera) {
+            fd_ = open(ruta_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);  // ENXIO while no one reads
+            if (fd_ >= 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    void soltar() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    std::string ruta_;
+    bool creada_;
+    int fd_ = -1;
+};
+
+// The files apart ("quarn-<pid>-<n>.tmp") in `carpeta`.
+std::vector<std::string> archivosAparte(const fs::path& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(carpeta)) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("quarn-", 0) == 0 && n.size() > 4 && n.substr(n.size() - 4) == ".tmp") r.push_back(n);
+    }
+    return r;
+}
+
+// Waits, for 30 seconds at most, until `carpeta` holds a file apart; false when none came.
+bool esperarAparte(const fs::path& carpeta) {
+    for (int espera = 0; espera < 30000; ++espera) {
+        if (!archivosAparte(carpeta).empty()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// Waits for the child `pid` and tells how it ended: the signal that ended it, or 0 when it exited (its
+// exit status then in `estado`).
+int senalDeFin(pid_t pid, int& estado) {
+    int crudo = 0;
+    EXPECT_EQ(waitpid(pid, &crudo, 0), pid);
+    estado = WIFEXITED(crudo) ? WEXITSTATUS(crudo) : -1;
+    return WIFSIGNALED(crudo) ? WTERMSIG(crudo) : 0;
+}
+
+const int kSenalesFin[] = {SIGTERM, SIGINT};
+
+// A join into one of its pieces writes apart; SIGTERM or SIGINT while it waits on a later piece (a
+// FIFO held open) removes the file apart and ends the process by that signal. The pieces keep their
+// bytes.
+TEST_F(Fallos, SenalDuranteUnaUnionAparte) {
+    QUARN_SOLO_LINUX("a signal sent to the wine process is not a console control event");
+    for (const int senal : kSenalesFin) {
+        fs::remove_all(trabajo());
+        fs::create_directories(trabajo());
+        escribir("five.txt1", "a1\na2\n");
+        escribir("five.txt2", "b1\n");
+        Fifo pieza3((trabajo() / "five.txt3").string());
+        const pid_t pid = lanzar({"join", "five.txt1", "five.txt[N]", "3"});
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(pieza3.esperarLector()) << strsignal(senal) << ": piece 3 was never opened";
+        EXPECT_TRUE(esperarAparte(trabajo())) << strsignal(senal) << ": no file apart came";
+        kill(pid, senal);
+        int estado = 0;
+        EXPECT_EQ(senalDeFin(pid, estado), senal) << strsignal(senal) << ": exit status " << estado;
+        EXPECT_EQ(archivosAparte(trabajo()), std::vector<std::string>{}) << strsignal(senal);
+        EXPECT_EQ(leer("five.txt1"), "a1\na2\n") << strsignal(senal);
+        EXPECT_EQ(leer("five.txt2"), "b1\n") << strsignal(senal);
+        EXPECT_TRUE(fs::is_fifo(trabajo() / "five.txt3")) << strsignal(senal);
+    }
+}
+
+// A validation run whose result of piece 1 is a hard link of the register: that result is written
+// apart and waits there until every piece is validated, and piece 2, a FIFO held open, keeps the run
+// waiting. SIGTERM then removes the file apart; the register and the pieces keep their bytes.
+TEST_F(Fallos, SenalDuranteUnaValidacionAparte) {
+    QUARN_SOLO_LINUX("a signal sent to the wine process is not a console control event");
+    const std::string pieza1 = datos::lineaEnumerada(1, datos::factura("0001", "1")) + "\n";
+    escribirDato("reg.enu1", pieza1);
+    Fifo pieza2(datos + "reg.enu2");
+    fs::create_hard_link(datos + "reg.enu", datos + "reg.enu1.PAR");
+    const std::string registro = dato("reg.enu");
+    const pid_t pid = lanzar({"valida-parametrico", datos, "reg.enu", "2", "1", "2"});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(pieza2.esperarLector()) << "piece 2 was never opened";
+    EXPECT_TRUE(esperarAparte(datos)) << "no file apart came";
+    kill(pid, SIGTERM);
+    int estado = 0;
+    EXPECT_EQ(senalDeFin(pid, estado), SIGTERM) << "exit status " << estado;
+    EXPECT_EQ(archivosAparte(datos), std::vector<std::string>{});
+    EXPECT_EQ(dato("reg.enu"), registro);
+    EXPECT_EQ(dato("reg.enu1"), pieza1);
+}
+
+// The log's fatal exit while a join writes apart. The log is a FIFO whose reading end the test closes
+// while piece 3 (a FIFO held open) keeps the join waiting with its output apart. Pieces 4 and 5
+// are folders: the line that reports the first fails (the program starts with SIGPIPE ignored, as a
+// shell may start it), and the second's ends the process with "Error al abrir" and status 1. No file
+// apart is left, and the pieces keep their bytes.
+TEST_F(Fallos, FinFatalDelLogDuranteUnaUnionAparte) {
+    QUARN_SOLO_LINUX("the log and a piece are FIFOs");
+    Fifo log((raiz.path() / "logs" / nombreLog()).string());
+    ASSERT_TRUE(log.abrirLectura()) << std::strerror(errno);
+    escribir("five.txt1", "a1\na2\n");
+    escribir("five.txt2", "b1\n");
+    Fifo pieza3((trabajo() / "five.txt3").string());
+    fs::create_directory(trabajo() / "five.txt4");
+    fs::create_directory(trabajo() / "five.txt5");
+    const pid_t pid = lanzar({"join", "five.txt1", "five.txt[N]", "5"}, {SIGPIPE});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(pieza3.esperarLector()) << "piece 3 was never opened";
+    EXPECT_TRUE(esperarAparte(trabajo())) << "no file apart came";
+    log.soltar();
+    pieza3.soltar();
+    int estado = 0;
+    EXPECT_EQ(senalDeFin(pid, estado), 0) << "ended by a signal";
+    EXPECT_EQ(estado, 1);
+    EXPECT_EQ(TempDir::readBytes(raiz.file("err")),
+              "ERROR:No se pudo leer el archivo five.txt4 (cannot read five.txt4: Is a directory)\n"
+              "ERROR:No se pudo leer el archivo five.txt5 (cannot read five.txt5: Is a directory)\n"
+              "Error al abrir ../../logs/" +
+                  nombreLog() + "\n");
+    EXPECT_EQ(archivosAparte(trabajo()), std::vector<std::string>{});
+    EXPECT_EQ(leer("five.txt1"), "a1\na2\n");
+    EXPECT_EQ(leer("five.txt2"), "b1\n");
 }
 
 }  // namespace

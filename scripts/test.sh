@@ -3,6 +3,66 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded runs under ThreadSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+
+# The room a run takes, in MiB, measured after a whole run from a fresh clone (README.md, "Tests"): the
+# build trees beside the sources, the temporary folders under TMPDIR at their fullest, and the Windows
+# libraries' cache. A disk that fills up half-way stops a compiler or a test with a message that names
+# no cause; so the run checks first, and stops before it builds anything when a filesystem lacks room.
+necesita_arboles=2600
+necesita_temporal=1000
+necesita_cache=300
+temporal="${TMPDIR:-/tmp}"
+cache_windows="${QUARN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quarn-windows}"
+
+# The nearest folder of `ruta` that exists (df and stat need one).
+existente() {
+    local ruta="$1"
+    while [ ! -e "$ruta" ]; do ruta="$(dirname "$ruta")"; done
+    printf '%s\n' "$ruta"
+}
+
+# MiB that folders already hold (what a run reuses there instead of writing it anew).
+ocupado() {
+    local total=0 carpeta
+    for carpeta in "$@"; do
+        if [ -d "$carpeta" ]; then total=$((total + $(du -sm "$carpeta" | cut -f1))); fi
+    done
+    printf '%s\n' "$total"
+}
+
+comprobar_espacio() {
+    local arboles=("$root/build" "$root/build-asan" "$root/build-tsan" "$root/build-windows"
+        "$root/build-windows-cli")
+    local -A falta=() donde=() quien=()
+    local nombre carpeta mib disco
+    # name, folder, MiB it still needs
+    local pedidos=(
+        "the build trees" "$root" $((necesita_arboles - $(ocupado "${arboles[@]}")))
+        "the temporary files (TMPDIR)" "$temporal" "$necesita_temporal"
+        "the Windows libraries' cache" "$cache_windows" $((necesita_cache - $(ocupado "$cache_windows")))
+    )
+    for ((i = 0; i < ${#pedidos[@]}; i += 3)); do
+        nombre="${pedidos[i]}" carpeta="${pedidos[i + 1]}" mib="${pedidos[i + 2]}"
+        [ "$mib" -gt 0 ] || continue
+        disco="$(stat -c %d "$(existente "$carpeta")")"
+        falta[$disco]=$((${falta[$disco]:-0} + mib))
+        donde[$disco]="${donde[$disco]:-$carpeta}"
+        quien[$disco]="${quien[$disco]:+${quien[$disco]}, }$nombre in $carpeta ($mib MiB)"
+    done
+    local libre fallo=0
+    for disco in "${!falta[@]}"; do
+        libre="$(df -Pm "$(existente "${donde[$disco]}")" | awk 'NR == 2 { print $4 }')"
+        if [ "$libre" -lt "${falta[$disco]}" ]; then
+            echo "scripts/test.sh: not enough free space: ${quien[$disco]} need ${falta[$disco]} MiB on the" \
+                "filesystem of ${donde[$disco]}, which has $libre MiB free. Free some room there, or set" \
+                "TMPDIR (or QUARN_WINDOWS_CACHE) to a folder on a filesystem with room." >&2
+            fallo=1
+        fi
+    done
+    return "$fallo"
+}
+comprobar_espacio || exit 1
+
 bash "$root/scripts/install-deps.sh"
 
 jobs="$(nproc 2>/dev/null || echo 2)"

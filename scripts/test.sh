@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs dependencies, configures, builds and runs the whole test suite; then the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded runs under ThreadSanitizer.
+# Checks that the disks have the room a run takes, installs dependencies, configures, builds and runs the
+# whole test suite; then the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# threaded runs under ThreadSanitizer, and the Windows stage under wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-# The room a run takes, in MiB, measured after a whole run from a fresh clone (README.md, "Tests"): the
-# build trees beside the sources, the temporary folders under TMPDIR at their fullest, and the Windows
-# libraries' cache. A disk that fills up half-way stops a compiler or a test with a message that names
-# no cause; so the run checks first, and stops before it builds anything when a filesystem lacks room.
-necesita_arboles=2600
+# The room a run takes, in MiB: what a whole run from a fresh clone was measured to take (README.md,
+# "Tests": build trees 1,254, TMPDIR at its fullest about 800, the Windows libraries' cache 245) and a
+# margin. A disk that fills up half-way stops a compiler or a test with a message that names no cause;
+# so the run checks first, and stops before it installs or builds anything when a filesystem lacks room.
+necesita_arboles=1400
 necesita_temporal=1000
 necesita_cache=300
 temporal="${TMPDIR:-/tmp}"
@@ -34,11 +35,11 @@ comprobar_espacio() {
     local arboles=("$root/build" "$root/build-asan" "$root/build-tsan" "$root/build-windows"
         "$root/build-windows-cli")
     local -A falta=() donde=() quien=()
-    local nombre carpeta mib disco
+    local i nombre carpeta mib disco
     # name, folder, MiB it still needs
     local pedidos=(
         "the build trees" "$root" $((necesita_arboles - $(ocupado "${arboles[@]}")))
-        "the temporary files (TMPDIR)" "$temporal" "$necesita_temporal"
+        "the temporary files" "$temporal" "$necesita_temporal"
         "the Windows libraries' cache" "$cache_windows" $((necesita_cache - $(ocupado "$cache_windows")))
     )
     for ((i = 0; i < ${#pedidos[@]}; i += 3)); do
@@ -47,15 +48,15 @@ comprobar_espacio() {
         disco="$(stat -c %d "$(existente "$carpeta")")"
         falta[$disco]=$((${falta[$disco]:-0} + mib))
         donde[$disco]="${donde[$disco]:-$carpeta}"
-        quien[$disco]="${quien[$disco]:+${quien[$disco]}, }$nombre in $carpeta ($mib MiB)"
+        quien[$disco]="${quien[$disco]:+${quien[$disco]}, }$nombre in $carpeta: $mib MiB"
     done
     local libre fallo=0
     for disco in "${!falta[@]}"; do
         libre="$(df -Pm "$(existente "${donde[$disco]}")" | awk 'NR == 2 { print $4 }')"
         if [ "$libre" -lt "${falta[$disco]}" ]; then
-            echo "scripts/test.sh: not enough free space: ${quien[$disco]} need ${falta[$disco]} MiB on the" \
-                "filesystem of ${donde[$disco]}, which has $libre MiB free. Free some room there, or set" \
-                "TMPDIR (or QUARN_WINDOWS_CACHE) to a folder on a filesystem with room." >&2
+            echo "scripts/test.sh: not enough free space on the filesystem of ${donde[$disco]}:" \
+                "${falta[$disco]} MiB needed (${quien[$disco]}), $libre MiB free. Free some room there," \
+                "or set TMPDIR (or QUARN_WINDOWS_CACHE) to a folder on a filesystem with room." >&2
             fallo=1
         fi
     done

@@ -304,6 +304,7 @@ TEST_F(ReadmeEjemplos, PiezasDelCorte) {
         // register's lines in order, each ending in CR LF.
         std::vector<size_t> piezas;
         std::string unidas;
+        unidas.reserve(numerado.size());
         for (size_t n = 1; existe(archivo + ".enu" + std::to_string(n)); ++n) {
             const std::string bytes = leer(archivo + ".enu" + std::to_string(n));
             piezas.push_back(contarFinesDeLinea(bytes));

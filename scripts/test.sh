@@ -1,8 +1,69 @@
 #!/usr/bin/env bash
-# Installs dependencies, configures, builds and runs the whole test suite; then the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded runs under ThreadSanitizer.
+# Checks that the disks have the room a run takes, installs dependencies, configures, builds and runs the
+# whole test suite; then the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# threaded runs under ThreadSanitizer, and the Windows stage under wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+
+# The room a run takes, in MiB: what a whole run from a fresh clone was measured to take (README.md,
+# "Tests": build trees 1,254, TMPDIR at its fullest about 800, the Windows libraries' cache 245) and a
+# margin. A disk that fills up half-way stops a compiler or a test with a message that names no cause;
+# so the run checks first, and stops before it installs or builds anything when a filesystem lacks room.
+necesita_arboles=1400
+necesita_temporal=1000
+necesita_cache=300
+temporal="${TMPDIR:-/tmp}"
+cache_windows="${QUARN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quarn-windows}"
+
+# The nearest folder of `ruta` that exists (df and stat need one).
+existente() {
+    local ruta="$1"
+    while [ ! -e "$ruta" ]; do ruta="$(dirname "$ruta")"; done
+    printf '%s\n' "$ruta"
+}
+
+# MiB that folders already hold (what a run reuses there instead of writing it anew).
+ocupado() {
+    local total=0 carpeta
+    for carpeta in "$@"; do
+        if [ -d "$carpeta" ]; then total=$((total + $(du -sm "$carpeta" | cut -f1))); fi
+    done
+    printf '%s\n' "$total"
+}
+
+comprobar_espacio() {
+    local arboles=("$root/build" "$root/build-asan" "$root/build-tsan" "$root/build-windows"
+        "$root/build-windows-cli")
+    local -A falta=() donde=() quien=()
+    local i nombre carpeta mib disco
+    # name, folder, MiB it still needs
+    local pedidos=(
+        "the build trees" "$root" $((necesita_arboles - $(ocupado "${arboles[@]}")))
+        "the temporary files" "$temporal" "$necesita_temporal"
+        "the Windows libraries' cache" "$cache_windows" $((necesita_cache - $(ocupado "$cache_windows")))
+    )
+    for ((i = 0; i < ${#pedidos[@]}; i += 3)); do
+        nombre="${pedidos[i]}" carpeta="${pedidos[i + 1]}" mib="${pedidos[i + 2]}"
+        [ "$mib" -gt 0 ] || continue
+        disco="$(stat -c %d "$(existente "$carpeta")")"
+        falta[$disco]=$((${falta[$disco]:-0} + mib))
+        donde[$disco]="${donde[$disco]:-$carpeta}"
+        quien[$disco]="${quien[$disco]:+${quien[$disco]}, }$nombre in $carpeta: $mib MiB"
+    done
+    local libre fallo=0
+    for disco in "${!falta[@]}"; do
+        libre="$(df -Pm "$(existente "${donde[$disco]}")" | awk 'NR == 2 { print $4 }')"
+        if [ "$libre" -lt "${falta[$disco]}" ]; then
+            echo "scripts/test.sh: not enough free space on the filesystem of ${donde[$disco]}:" \
+                "${falta[$disco]} MiB needed (${quien[$disco]}), $libre MiB free. Free some room there," \
+                "or set TMPDIR (or QUARN_WINDOWS_CACHE) to a folder on a filesystem with room." >&2
+            fallo=1
+        fi
+    done
+    return "$fallo"
+}
+comprobar_espacio || exit 1
+
 bash "$root/scripts/install-deps.sh"
 
 jobs="$(nproc 2>/dev/null || echo 2)"

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 
 class TempDir {
@@ -25,8 +25,12 @@ class TempDir {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    const std::filesystem::path& path() const {
+        return path_;
+    }
+    std::string file(const std::string& name) const {
+        return (path_ / name).string();
+    }
 
     // Writes `bytes` exactly as given to `name` and returns its path.
     std::string write(const std::string& name, const std::string& bytes) const {
@@ -35,10 +39,15 @@ class TempDir {
         return file(name);
     }
     // The exact bytes of `name`.
-    std::string read(const std::string& name) const { return readBytes(file(name)); }
+    std::string read(const std::string& name) const {
+        return readBytes(file(name));
+    }
     static std::string readBytes(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        // In blocks: a character at a time costs seconds per large file in the sanitizer build.
+        std::ostringstream bytes;
+        if (in) bytes << in.rdbuf();
+        return bytes.str();
     }
 
   private:

@@ -1,13 +1,17 @@
-// The examples that README.md states in its tables marked "tasa-igv", "propuesta" and "campos": each
-// is one line of the README's sample register with the fields the table gives, run through the built
-// program (with the README's parameter file and database) and, for "campos", through the built library
-// driven by anfitrion_jni, the host that stands in for a JVM; the findings, values and rates must be the
-// ones the table states.
+// The examples that README.md states in its tables marked "tasa-igv", "descuento-igv", "propuesta" and
+// "campos": each is one line of the README's sample register with the fields the table gives, run
+// through the built program (with the README's parameter file and database) and, for "campos", through
+// the built library driven by anfitrion_jni, the host that stands in for a JVM; the findings, values and
+// rates must be the ones the table states. The table marked "piezas" states how the validation run and
+// `split` cut registers of the sample line into pieces: each row is cut by the built program and the
+// lines of every piece counted.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -116,6 +120,27 @@ std::string codigoYValor(const std::vector<std::string>& r) {
     return r.at(3) + " " + r.at(12);
 }
 
+// A count as the README writes it, with "," between thousands.
+size_t numeroDelReadme(std::string texto) {
+    texto.erase(std::remove(texto.begin(), texto.end(), ','), texto.end());
+    return std::stoul(texto);
+}
+
+// The line counts of a cell such as "4,999, 5,000 x 9, 1": "N x K" stands for K pieces of N lines.
+std::vector<size_t> piezasDelReadme(const std::string& celda) {
+    std::vector<size_t> out;
+    for (const std::string& p : readme::lista(celda)) {
+        const size_t por = p.find(" x ");
+        const size_t veces = por == std::string::npos ? 1 : numeroDelReadme(p.substr(por + 3));
+        out.insert(out.end(), veces, numeroDelReadme(p.substr(0, por)));
+    }
+    return out;
+}
+
+size_t contarFinesDeLinea(const std::string& bytes) {
+    return static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
 class ReadmeEjemplos : public Cli {
   protected:
     void SetUp() override {
@@ -185,6 +210,20 @@ class ReadmeEjemplos : public Cli {
         return out;
     }
 
+    // Checks row k of the results `r` (rows numbered from 1) against `filas[k]`: its 112 finding with
+    // its value in the cell `colFun`, the rate `.PRO` records in the cell `colTasa`; `caso` names a row.
+    static void compararTasas(const std::map<std::string, std::string>& r,
+                              const std::vector<std::vector<std::string>>& filas, size_t colFun,
+                              size_t colTasa, const std::function<std::string(size_t)>& caso) {
+        EXPECT_EQ(r.at(".PAR"), "");
+        const auto fun = porFila(r.at(".FUN"), 9, codigoYValor);
+        const auto pro = porFila(r.at(".PRO"), 7, [](const std::vector<std::string>& c) { return c.at(65); });
+        for (size_t k = 0; k < filas.size(); ++k) {
+            EXPECT_EQ(deFila(fun, k + 1), filas[k][colFun]) << caso(k);
+            EXPECT_EQ(deFila(pro, k + 1), filas[k][colTasa]) << caso(k);
+        }
+    }
+
     std::string texto, propiedades;
     std::vector<std::string> lineas;
 };
@@ -201,27 +240,84 @@ TEST_F(ReadmeEjemplos, TasaIgv) {
         for (const std::vector<std::string>& f : filas)
             ejemplos.push_back(aplicar(linea("invoice"), "17=" + f[2] + ", origin=1"));
         const auto r = validar(ejemplos, 1, {{"CIIU", parametros.first}, {"ESTABTRIBU", parametros.second}});
-        EXPECT_EQ(r.at(".PAR"), "");
-        const auto fun = porFila(r.at(".FUN"), 9, codigoYValor);
-        const auto pro = porFila(r.at(".PRO"), 7, [](const std::vector<std::string>& c) { return c.at(65); });
-        for (size_t k = 0; k < filas.size(); ++k) {
-            const std::string caso =
-                "CIIU=" + parametros.first + " ESTABTRIBU=" + parametros.second + " IGV " + filas[k][2];
-            EXPECT_EQ(deFila(fun, k + 1), filas[k][4]) << caso;
-            EXPECT_EQ(deFila(pro, k + 1), filas[k][5]) << caso;
-        }
+        compararTasas(r, filas, 4, 5, [&p = parametros, &f = filas](size_t k) {
+            return "CIIU=" + p.first + " ESTABTRIBU=" + p.second + " IGV " + f[k][2];
+        });
     }
+}
+
+TEST_F(ReadmeEjemplos, TasaIgvDeDescuentos) {
+    // Validation type 3 under origin 1: the rate check without the field checks, which report a discount
+    // on an invoice, and without the comparison with the proposal.
+    const std::vector<std::vector<std::string>> filas = readme::tablaMarcada(texto, "descuento-igv");
+    std::vector<Ejemplo> ejemplos;
+    for (const std::vector<std::string>& f : filas) {
+        ASSERT_EQ(f.size(), 3u);
+        ejemplos.push_back(aplicar(linea("invoice"), f[0] + ", origin=1"));
+    }
+    compararTasas(validar(ejemplos, 3), filas, 1, 2, [&](size_t k) { return filas[k][0]; });
 }
 
 TEST_F(ReadmeEjemplos, ComparacionConLaPropuesta) {
     const std::vector<std::vector<std::string>> filas = readme::tablaMarcada(texto, "propuesta");
     std::vector<Ejemplo> ejemplos;
     for (const std::vector<std::string>& f : filas) {
-        ASSERT_EQ(f.size(), 2u);
-        ejemplos.push_back(aplicar(linea("invoice"), f[0]));
+        ASSERT_EQ(f.size(), 3u);
+        ejemplos.push_back(aplicar(linea(f[0]), f[1]));
     }
     const auto fun = porFila(validar(ejemplos, 3).at(".FUN"), 9, codigoYValor);
-    for (size_t k = 0; k < filas.size(); ++k) EXPECT_EQ(deFila(fun, k + 1), filas[k][1]) << filas[k][0];
+    for (size_t k = 0; k < filas.size(); ++k)
+        EXPECT_EQ(deFila(fun, k + 1), filas[k][2]) << filas[k][0] << ": " << filas[k][1];
+}
+
+TEST_F(ReadmeEjemplos, PiezasDelCorte) {
+    // Origin 6, type 2: the clean sample line writes no record, so only the pieces take room.
+    escribir(std::string(kDatos) + "prop.properties", propiedades);
+    const std::string factura = linea("invoice without due date");
+    for (const std::vector<std::string>& f : readme::tablaMarcada(texto, "piezas")) {
+        ASSERT_EQ(f.size(), 4u);
+        const std::string caso = f[0] + ", " + f[1] + " lines, " + f[2];
+        ASSERT_TRUE(f[2] == "CR LF" || f[2] == "LF") << caso;
+        std::string registro;
+        for (size_t k = numeroDelReadme(f[1]); k > 0; --k) registro += factura + "\n";
+        const std::string archivo = escribir(std::string(kDatos) + "corte.txt", registro);
+        ASSERT_EQ(ejecutar({"enum", archivo}).estado, 0) << caso;
+        // enum ends every line with CR LF.
+        const std::string numerado = leer(archivo + ".enu");
+        if (f[2] == "LF") {
+            std::string lf = numerado;
+            lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+            escribir(archivo + ".enu", lf);
+        }
+
+        const std::vector<size_t> esperado = piezasDelReadme(f[3]);
+        if (f[0] == "valida-parametrico") {
+            EXPECT_EQ(ejecutar({"valida-parametrico", kDatos, "corte.txt.enu", "6", "2"}).estado, 0) << caso;
+        } else {
+            const std::string orden = "split FILE ";
+            ASSERT_EQ(f[0].rfind(orden, 0), 0u) << "a cut the test does not know: " << caso;
+            const Salida s = ejecutar({"split", archivo + ".enu", f[0].substr(orden.size())});
+            EXPECT_EQ(s.estado, 0) << caso;
+            EXPECT_EQ(s.out, std::to_string(esperado.size())) << caso;
+        }
+        // Every piece the README states, with its lines, and no other; together they hold the numbered
+        // register's lines in order, each ending in CR LF.
+        std::vector<size_t> piezas;
+        std::string unidas;
+        unidas.reserve(numerado.size());
+        for (size_t n = 1; existe(archivo + ".enu" + std::to_string(n)); ++n) {
+            const std::string bytes = leer(archivo + ".enu" + std::to_string(n));
+            piezas.push_back(contarFinesDeLinea(bytes));
+            unidas += bytes;
+        }
+        EXPECT_EQ(piezas, esperado) << caso;
+        EXPECT_TRUE(unidas == numerado)
+            << caso << ": the pieces hold " << unidas.size() << " bytes, the register " << numerado.size();
+        std::vector<fs::path> delCorte;
+        for (const fs::directory_entry& e : fs::directory_iterator(raiz.path() / "datos"))
+            if (e.path().filename().string().rfind("corte.txt", 0) == 0) delCorte.push_back(e.path());
+        for (const fs::path& ruta : delCorte) fs::remove(ruta);
+    }
 }
 
 TEST_F(ReadmeEjemplos, HallazgosDeConsolaYBiblioteca) {

@@ -46,13 +46,10 @@ bool ArchivoUtil::colocarSalidas(quarn::ArchivosLlamada& llamada, bool exito) {
 }
 
 bool ArchivoUtil::declararSalidas(quarn::ArchivosLlamada& llamada, const std::vector<std::string>& rutas) {
-    for (const std::string& ruta : rutas) {
-        if (const std::optional<quarn::FalloSalida> fallo = llamada.agregarSalida(ruta)) {
-            reportarFallo("ERROR:No se pudo escribir el archivo " + fallo->destino, fallo->error);
-            return false;
-        }
-    }
-    return true;
+    const std::optional<quarn::FalloSalida> fallo = llamada.agregarSalidas(rutas);
+    if (!fallo) return true;
+    reportarFallo("ERROR:No se pudo escribir el archivo " + fallo->destino, fallo->error);
+    return false;
 }
 
 void ArchivoUtil::notarLog(quarn::ArchivosLlamada& llamada) const {

@@ -1,6 +1,5 @@
 #include "jni/HerramientasLinea.h"
 
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -153,11 +152,7 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
         return {};
     }
     entrada.close();
-    if (!cerrar()) return {};
-    if (const std::optional<quarn::FalloSalida> fallo = llamada.colocar()) {
-        reportarError({fallo->error});
-        return {};
-    }
+    if (!cerrar() || !colocarSalidas(llamada, true)) return {};
     return partes;
 }
 

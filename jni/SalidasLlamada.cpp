@@ -7,17 +7,15 @@
 namespace quarn::jni {
 
 bool declararSalidas(quarn::ArchivosLlamada& llamada, std::initializer_list<std::string> rutas) {
-    for (const std::string& ruta : rutas) {
-        if (const std::optional<quarn::FalloSalida> fallo = llamada.agregarSalida(ruta)) {
-            reportarError({fallo->error});
-            return false;
-        }
-    }
-    return true;
+    const std::optional<quarn::FalloSalida> fallo = llamada.agregarSalidas(rutas);
+    if (fallo) reportarError({fallo->error});
+    return !fallo;
 }
 
-void colocarSalidas(quarn::ArchivosLlamada& llamada, bool exito) {
-    if (const std::optional<quarn::FalloSalida> fallo = llamada.colocar(exito)) reportarError({fallo->error});
+bool colocarSalidas(quarn::ArchivosLlamada& llamada, bool exito) {
+    const std::optional<quarn::FalloSalida> fallo = llamada.colocar(exito);
+    if (fallo) reportarError({fallo->error});
+    return exito && !fallo;
 }
 
 }  // namespace quarn::jni

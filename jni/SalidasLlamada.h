@@ -17,7 +17,8 @@ namespace quarn::jni {
 
 // The one decision over the outputs of `llamada` written apart, once the call has read everything:
 // placed when the call succeeded (`exito`), else discarded so that no input is replaced. One that
-// cannot be placed is reported ("Error: cannot replace <output>: <reason>").
-void colocarSalidas(quarn::ArchivosLlamada& llamada, bool exito);
+// cannot be placed is reported ("Error: cannot replace <output>: <reason>"). True when the call
+// succeeded and every output was placed.
+bool colocarSalidas(quarn::ArchivosLlamada& llamada, bool exito);
 
 }  // namespace quarn::jni

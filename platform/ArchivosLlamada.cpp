@@ -121,6 +121,13 @@ std::optional<FalloSalida> ArchivosLlamada::agregarSalida(const std::string& rut
     return std::nullopt;
 }
 
+std::optional<FalloSalida> ArchivosLlamada::agregarSalidas(const std::vector<std::string>& rutas) {
+    for (const std::string& ruta : rutas) {
+        if (std::optional<FalloSalida> fallo = agregarSalida(ruta)) return fallo;
+    }
+    return std::nullopt;
+}
+
 void ArchivosLlamada::resolverPendientes() {
     auto resuelta = [this](const std::string& ruta) {
         const std::optional<IdentidadEnDisco> id = identidadEnDisco(ruta);

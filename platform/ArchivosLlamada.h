@@ -36,6 +36,8 @@ class ArchivosLlamada {
     // Declares `ruta` as an output of the call before anything is written, resolved once (links
     // followed). Returns the failure when it is the file of another output of the call, naming both.
     std::optional<FalloSalida> agregarSalida(const std::string& ruta);
+    // Declares each of `rutas` in order (agregarSalida); the first failure ends it and is returned.
+    std::optional<FalloSalida> agregarSalidas(const std::vector<std::string>& rutas);
 
     // What the writer must do with an output: write it apart, or refuse it (`error` set).
     struct Decision {

@@ -147,7 +147,7 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
     }
     // A piece that is a file the call reads (the input itself, say) is written apart, and put in place
     // once the input is closed.
-    quarn::ArchivosDeLlamada archivos(corrida);
+    quarn::ArchivosPrestadosOPropios archivos(corrida);
     quarn::ArchivosLlamada& llamada = *archivos;
     if (archivos.propia()) notarLog(llamada);
     llamada.agregarEntrada(rutaTxt);
@@ -226,7 +226,7 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     // An output that is one of the pieces (or another file of the run) is written apart and put in
     // place once every piece is read. Within a run the pieces are the run's own outputs, read where
     // the run wrote them.
-    quarn::ArchivosDeLlamada archivos(corrida);
+    quarn::ArchivosPrestadosOPropios archivos(corrida);
     quarn::ArchivosLlamada& llamada = *archivos;
     if (archivos.propia()) {
         notarLog(llamada);

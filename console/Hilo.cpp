@@ -60,7 +60,7 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     log->debug("Se procesara " + std::to_string(nProc));
     // Run on its own (no run's files lent), the pieces are there already and are read; each worker's
     // results are outputs, placed here once every worker has ended.
-    ArchivosDeLlamada archivos(corrida);
+    ArchivosPrestadosOPropios archivos(corrida);
     if (archivos.propia()) {
         archivos->agregarEntrada(carpeta + archivo);
         archivos->agregarEntrada(pm.rutaSqlite());

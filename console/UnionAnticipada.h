@@ -46,7 +46,7 @@ class UnionAnticipada {
     const std::string ruta_;
     const std::vector<std::string> sufijos_;
     const int nPiezas_;
-    ArchivosDeLlamada corrida_;
+    ArchivosPrestadosOPropios corrida_;
     std::mutex mutex_;
     std::condition_variable aviso_;
     std::set<int> terminadas_;  // pieces ended and not yet joined

@@ -98,7 +98,7 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
     ConexionLectura baseDatos(RUTA_SQLITE);
     ConexionPropuesta conexion(baseDatos.db(), baseDatos.motivoFallo());
     // A worker run alone (no prepararCorrida) knows only its own piece, and puts its results in place.
-    ArchivosDeLlamada archivos(corrida_);
+    ArchivosPrestadosOPropios archivos(corrida_);
     if (archivos.propia()) archivos->agregarEntrada(rutaCarpeta + archivo);
     Pieza pieza(rutaCarpeta + archivo, *archivos);
     bool correcta = true;

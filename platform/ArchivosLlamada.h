@@ -94,12 +94,12 @@ class ArchivosLlamada {
 
 // The files of a call that may be part of a larger one: those of the caller's call when it lends them
 // (`prestada` not null), else a set of its own, which the call then places itself (propia()).
-class ArchivosDeLlamada {
+class ArchivosPrestadosOPropios {
   public:
-    explicit ArchivosDeLlamada(ArchivosLlamada* prestada)
+    explicit ArchivosPrestadosOPropios(ArchivosLlamada* prestada)
         : usada_(prestada != nullptr ? *prestada : propia_) {}
-    ArchivosDeLlamada(const ArchivosDeLlamada&) = delete;
-    ArchivosDeLlamada& operator=(const ArchivosDeLlamada&) = delete;
+    ArchivosPrestadosOPropios(const ArchivosPrestadosOPropios&) = delete;
+    ArchivosPrestadosOPropios& operator=(const ArchivosPrestadosOPropios&) = delete;
 
     ArchivosLlamada& operator*() { return usada_; }
     ArchivosLlamada* operator->() { return &usada_; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The main job on generated sample data: installs what is missing, builds, generates a register and its
-# indexed proposal database, numbers the register with "enum", validates it as a proposal (origin 1) and
-# as a book (origin 2) under validation type 1, and shows what the run wrote on standard error and what
-# the joined result files hold.
+# The main job on generated sample data: installs what is missing, builds both deliverables (the program
+# and the JNI library) and the register generator into build-demo/, generates a register and its indexed
+# proposal database, numbers the register with "enum", validates it as a proposal (origin 1) and as a
+# book (origin 2) under validation type 1, and shows what the run wrote on standard error and what the
+# joined result files hold.
 #
 #   bash scripts/demo.sh [rows]        (default 20000 rows)
 set -euo pipefail
@@ -13,7 +14,7 @@ bash "$root/scripts/install-deps.sh"
 build="$root/build-demo"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_GENERADOR=ON -DQUARN_BUILD_TESTS=OFF \
     -DQUARN_WERROR=OFF >/dev/null
-if ! cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC generar_registro \
+if ! cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target appQuarnC validadorquarn generar_registro \
     >"$build/build.log" 2>&1; then
     cat "$build/build.log"
     exit 1
@@ -57,3 +58,4 @@ for origen in 1 2; do
     done
 done
 echo "== files in $datos; log in $demo/logs"
+echo "== built: the program $app, the JNI library $build/libvalidadorquarn.so, the generator $gen"

@@ -128,8 +128,8 @@ TEST_F(ReadmeDatos, LosPasosDanLoQueDiceElReadme) {
     bool enumerado = false;
     for (std::string linea; std::getline(pasos, linea);) {
         const std::vector<std::string> p = palabras(linea);
-        if (p.empty() || p[0] == "app=/path/to/quarn/build/appQuarnC" || p[0] == "mkdir" || p[0] == "cd")
-            continue;
+        // The program's path ("app=..."): the test runs the program it was built with.
+        if (p.empty() || p[0].rfind("app=", 0) == 0 || p[0] == "mkdir" || p[0] == "cd") continue;
         if (p[0] == "sqlite3") {
             ASSERT_EQ(p.size(), 4u) << linea;
             ASSERT_EQ(p[2], "<") << linea;

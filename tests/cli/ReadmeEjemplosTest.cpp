@@ -4,7 +4,7 @@
 // the built library driven by anfitrion_jni, the host that stands in for a JVM; the findings, values and
 // rates must be the ones the table states. The table marked "piezas" states how the validation run and
 // `split` cut registers of the sample line into pieces: each row is cut by the built program and the
-// lines of every piece counted.
+// lines of every piece counted (and, for a validation run, its workers' "base datos abierto" lines).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -292,7 +292,12 @@ TEST_F(ReadmeEjemplos, PiezasDelCorte) {
 
         const std::vector<size_t> esperado = piezasDelReadme(f[3]);
         if (f[0] == "valida-parametrico") {
-            EXPECT_EQ(ejecutar({"valida-parametrico", kDatos, "corte.txt.enu", "6", "2"}).estado, 0) << caso;
+            const Salida s = ejecutar({"valida-parametrico", kDatos, "corte.txt.enu", "6", "2"});
+            EXPECT_EQ(s.estado, 0) << caso;
+            // One worker per piece, each announcing its database.
+            std::string avisos;
+            for (size_t k = 0; k < esperado.size(); ++k) avisos += "base datos abierto\n";
+            EXPECT_EQ(s.err, avisos) << caso;
         } else {
             const std::string orden = "split FILE ";
             ASSERT_EQ(f[0].rfind(orden, 0), 0u) << "a cut the test does not know: " << caso;

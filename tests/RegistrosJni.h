@@ -78,4 +78,24 @@ inline std::vector<std::string> registros(unsigned semilla, int filas) {
     return r;
 }
 
+// `lineas` with the series (field 8) of every record of 33 fields or more taken from `series` in turn.
+inline std::vector<std::string> conSeries(std::vector<std::string> lineas,
+                                          const std::vector<std::string>& series) {
+    std::size_t n = 0;
+    for (std::string& l : lineas) {
+        std::vector<std::string> campos = quarn::jni::split(l, '|');
+        if (campos.size() < 33) continue;
+        campos[7] = series[n++ % series.size()];
+        l = unir(campos);
+    }
+    return lineas;
+}
+
+// Series that differ from one register `i` to another, short and long ones (the rules remember the
+// last series they checked).
+inline std::vector<std::string> seriesDe(int i) {
+    const std::string d = std::to_string(i);
+    return {"F00" + d, "E00" + d, "F" + std::string(20u + 7u * static_cast<unsigned>(i), '0') + d, "B" + d};
+}
+
 }  // namespace registros_jni

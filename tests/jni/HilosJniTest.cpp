@@ -16,7 +16,6 @@
 #include "Proceso.h"
 #include "RegistrosJni.h"
 #include "TempDir.h"
-#include "jni/UtilitariosJni.h"
 
 namespace fs = std::filesystem;
 
@@ -40,20 +39,13 @@ std::string rechazo(const std::string& ruta) {
     return "Error: validaArchivoParametrico: El registro " + ruta + " ya se esta validando en otra corrida\n";
 }
 
-// A register of kFilas generated records drawn from `semilla`, each closed by a line end. With
-// `series`, the records of 33 fields or more take their series from it in turn.
-std::string registro(unsigned semilla, const std::vector<std::string>& series = {}) {
+// A register of kFilas generated records drawn from `semilla`, each closed by a line end; with the
+// series of register `i` (seriesDe) when `i` is not 0.
+std::string registro(unsigned semilla, int i = 0) {
+    std::vector<std::string> lineas = registros_jni::registros(semilla, kFilas);
+    if (i != 0) lineas = registros_jni::conSeries(lineas, registros_jni::seriesDe(i));
     std::string r;
-    size_t n = 0;
-    for (const std::string& l : registros_jni::registros(semilla, kFilas)) {
-        std::vector<std::string> campos = quarn::jni::split(l, '|');
-        if (!series.empty() && campos.size() >= 33) {
-            campos[7] = series[n++ % series.size()];
-            r += registros_jni::unir(campos) + "\n";
-        } else {
-            r += l + "\n";
-        }
-    }
+    for (const std::string& l : lineas) r += l + "\n";
     return r;
 }
 
@@ -128,10 +120,7 @@ TEST_F(HilosJni, CuatroRegistrosALaVez) {
     constexpr int kRegistros = 4, kRondas = 6;
     std::vector<Grupo> grupos;
     for (int i = 1; i <= kRegistros; ++i) {
-        const std::string d = std::to_string(i);
-        const std::string bytes =
-            registro(static_cast<unsigned>(20 + i),
-                     {"F00" + d, "E00" + d, "F" + std::string(20u + 7u * i, '0') + d, "B" + d});
+        const std::string bytes = registro(static_cast<unsigned>(20 + i), i);
         const std::string nombre = "reg" + std::to_string(i) + ".txt";
         for (int r = 0; r <= kRondas; ++r) dir.write(carpeta("r" + std::to_string(r)) + nombre, bytes);
         grupos.push_back({validacion(carpeta("r0"), nombre)});  // alone

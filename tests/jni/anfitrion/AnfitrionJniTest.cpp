@@ -340,6 +340,67 @@ TEST_F(AnfitrionJni, UltimaLineaSinSalto) {
     }
 }
 
+// Validations at once, each on a thread of its own, over registers that differ in their series, with
+// a count beside them: each writes what it writes alone, and prints its count whole; on Linux and with
+// the DLL under wine.
+TEST_F(AnfitrionJni, LlamadasALaVez) {
+    constexpr int kRegistros = 4, kFilas = 1500;
+    const std::vector<std::string> carpetas = {"solo", "a", "b", "c"};
+    auto preparar = [&](const fs::path& carpeta) {
+        for (int i = 1; i <= kRegistros; ++i) {
+            const std::string bytes =
+                texto(registros_jni::conSeries(registros(static_cast<unsigned>(50 + i), kFilas),
+                                               registros_jni::seriesDe(i)),
+                      Fin::lf, true);
+            for (const std::string& c : carpetas)
+                escribir(carpeta / c / ("reg" + std::to_string(i) + ".txt"), bytes);
+        }
+    };
+    auto guionDe = [&](const std::string&) {
+        std::string r;
+        auto validar = [&](const std::string& c, int i) {
+            r += "validaArchivoParametrico\t" + c + "/\treg" + std::to_string(i) + ".txt\t" + kRuc +
+                 "\tEMPRESA SA\t202303\tPEN\t0.18\n";
+        };
+        for (int i = 1; i <= kRegistros; ++i) validar("solo", i);
+        for (std::size_t c = 1; c < carpetas.size(); ++c) {
+            r += "&\n";
+            for (int i = 1; i <= kRegistros; ++i) validar(carpetas[c], i);
+            r += "contarFilas\t" + carpetas[c] + "/reg1.txt\n&\n";
+        }
+        return r;
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> plataformas = {
+        {"linux", {QUARN_ANFITRION_JNI}}};
+    std::map<std::string, std::string> bibliotecas = {{"linux", QUARN_BIBLIOTECA_LINUX}};
+#ifdef QUARN_ANFITRION_WINDOWS
+    plataformas.push_back({"windows", {QUARN_WINE, QUARN_ANFITRION_WINDOWS}});
+    bibliotecas["windows"] = QUARN_DLL_WINDOWS;
+#endif
+    for (const auto& [sistema, programa] : plataformas) {
+        const Corrida c = correr(programa, bibliotecas.at(sistema), "juntas_" + sistema, sistema == "windows",
+                                 preparar, guionDe);
+        ASSERT_EQ(c.salida.estado, 0) << sistema << ": " << c.salida.err;
+        EXPECT_EQ(c.salida.err, "") << sistema;
+        const std::string cuenta = "\nNumero de lineas del: " + std::to_string(kFilas) + "\n";
+        std::size_t cuentas = 0;
+        for (std::size_t p = c.salida.out.find(cuenta); p != std::string::npos;
+             p = c.salida.out.find(cuenta, p + 1))
+            ++cuentas;
+        EXPECT_EQ(cuentas, kRegistros * carpetas.size()) << sistema << ":\n" << c.salida.out;
+        for (int i = 1; i <= kRegistros; ++i) {
+            for (const char* salida : {".inc", ".cor"}) {
+                const std::string nombre = "reg" + std::to_string(i) + ".txt" + salida;
+                const std::string& solo = c.archivos.at("solo/" + nombre);
+                EXPECT_NE(solo, "") << sistema << ": " << nombre;
+                for (std::size_t k = 1; k < carpetas.size(); ++k)
+                    EXPECT_TRUE(c.archivos.at(carpetas[k] + "/" + nombre) == solo)
+                        << sistema << ": " << carpetas[k] << "/" << nombre;
+            }
+        }
+    }
+}
+
 #ifdef QUARN_ANFITRION_WINDOWS
 TEST_F(AnfitrionJni, DllIgualQueBibliotecaLinux) {
     const Corrida linux = correrLinux();

@@ -10,6 +10,7 @@
 #include "platform/ArchivosLlamada.h"
 #include "platform/ConjuntosLineas.h"
 #include "platform/ListaArchivo.h"
+#include "platform/MismoArchivo.h"
 #include "platform/TextFile.h"
 
 namespace quarn::jni {
@@ -56,7 +57,8 @@ struct ArchivosComparacion {
 // their lists are named even though the second one is read first.
 class ArchivoLista {
   public:
-    explicit ArchivoLista(const char* ruta) : abierto_(entrada_.open(ruta)) {}
+    explicit ArchivoLista(const char* ruta)
+        : abierto_(entrada_.open(ruta)), ausente_(!abierto_ && !quarn::identidadEnDisco(ruta)) {}
     // Hands every element of the line list to `usar`; nothing when the file could not be opened.
     template <class Usar>
     void recorrer(Usar&& usar) {
@@ -76,6 +78,9 @@ class ArchivoLista {
     }
     // True when the file was opened and read without a failure.
     bool leido() const { return abierto_ && !entrada_.failed(); }
+    // True when it was read whole, or when no regular file stands at its path: its empty line list then
+    // leaves nothing of it unread.
+    bool leidoOAusente() const { return leido() || ausente_; }
     void informar() const {
         if (!abierto_) return imprimirArchivoNoEncontrado();
         if (entrada_.failed()) reportarError({entrada_.error()});
@@ -85,6 +90,7 @@ class ArchivoLista {
   private:
     quarn::TextReader entrada_;
     bool abierto_;
+    bool ausente_;
     long long lineas_ = 0;
 };
 
@@ -101,10 +107,12 @@ struct Comparacion {
         a.informar();
         b.informar();
         leidos = a.leido() && b.leido();
+        sinPerdida = a.leidoOAusente() && b.leidoOAusente();
     }
     quarn::ConteoLineas segundo;
     quarn::ConteoLineas soloPrimero;
-    bool leidos = false;  // both files opened and read whole
+    bool leidos = false;      // both files opened and read whole
+    bool sinPerdida = false;  // each file read whole or missing: no line of a file was left unread
 };
 
 }  // namespace
@@ -182,18 +190,20 @@ std::vector<std::string> llenarLista(const char* ruta) {
 }
 
 void diff(const std::string& s1, const std::string& s2, const std::string& s3) {
-    // Only the lines the second file lacks are kept: its count is gone before they are sorted.
-    bool leidos = false;
+    // Only the lines the second file lacks are kept: its count is gone before they are sorted. A missing
+    // file is an empty list, so the difference is placed as it is written where it stands (a missing
+    // second file gives the first file's lines); a file that could not be read whole places nothing.
+    bool sinPerdida = false;
     const quarn::ConteoLineas soloPrimero = [&] {
         Comparacion c(s1, s2);
-        leidos = c.leidos;
+        sinPerdida = c.sinPerdida;
         return std::move(c.soloPrimero);
     }();
     ArchivosComparacion archivos(s1, s2);
     Salida salida(s3, archivos.llamada);
     quarn::escribirLineas(salida.archivo(), soloPrimero.restantes());
     const bool escrita = salida.cerrar();
-    colocarSalidas(archivos.llamada, leidos && escrita);
+    colocarSalidas(archivos.llamada, sinPerdida && escrita);
 }
 
 std::string lineaComparacionCorta(std::string_view linea, long long numero) {

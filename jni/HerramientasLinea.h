@@ -26,7 +26,9 @@ int contarFilas(const std::string& ruta);
 // missing-file message and gives an empty list.
 std::vector<std::string> llenarLista(const char* ruta);
 
-// Writes to s3 the lines of s1's line list that s2's lacks, as multisets, sorted by byte value.
+// Writes to s3 the lines of s1's line list that s2's lacks, as multisets, sorted by byte value; a
+// missing file is an empty list. An s3 that is s1 or s2 is written apart and put in place only when
+// neither input was left unread (one that exists but could not be read whole).
 void diff(const std::string& s1, const std::string& s2, const std::string& s3);
 
 // Sets NUM_TICKET to `ticket` first; then writes the common lines of the line lists of s11 and s12

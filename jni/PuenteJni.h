@@ -1,14 +1,16 @@
-// Helpers of the thin JNI bridge: string arguments held for the length of a call, and a guard that
-// keeps C++ exceptions from crossing into the JVM.
+// Helpers of the thin JNI bridge: string arguments held for the length of a call, and a guard that takes
+// the library's turn and keeps C++ exceptions from crossing into the JVM.
 #pragma once
 
 #include <jni.h>
 
 #include <exception>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "jni/SalidaEstandar.h"
+#include "jni/TurnoBiblioteca.h"
 #include "platform/Regex.h"
 
 namespace quarn::jni {
@@ -47,12 +49,20 @@ bool argumentosRecibidos(std::string_view metodo, const Cadenas&... cadenas) {
     return false;
 }
 
-// Runs `cuerpo` and returns its result; an exception (say, out of memory) is reported on standard
-// error and gives `siFalla`, since it must never unwind into the JVM. Standard output is flushed.
-template <typename R, typename F>
+// Who takes the library's turn (esperarTurno) for a native method: the bridge, around the whole call,
+// or the call itself: the validation run first tries its register, so that a call on a register that
+// another call holds is refused at once rather than after waiting for its turn.
+enum class Turno { kPuente, kLlamada };
+
+// Runs `cuerpo`, in the library's turn unless the call takes it itself, and returns its result; an
+// exception (say, out of memory) is reported on standard error and gives `siFalla`, since it must never
+// unwind into the JVM. Standard output is flushed.
+template <Turno turno = Turno::kPuente, typename R, typename F>
 R protegido(std::string_view metodo, R siFalla, F cuerpo) noexcept {
     R r = siFalla;
     try {
+        std::unique_lock<std::mutex> enTurno;
+        if constexpr (turno == Turno::kPuente) enTurno = esperarTurno();
         // The call's pattern-matching scratch, on whichever host thread makes it.
         quarn::AmbitoCoincidencia ambito;
         r = cuerpo();
@@ -66,9 +76,9 @@ R protegido(std::string_view metodo, R siFalla, F cuerpo) noexcept {
 }
 
 // The same for a method without a result.
-template <typename F>
+template <Turno turno = Turno::kPuente, typename F>
 void protegido(std::string_view metodo, F cuerpo) noexcept {
-    protegido(metodo, 0, [&] {
+    protegido<turno>(metodo, 0, [&] {
         cuerpo();
         return 0;
     });

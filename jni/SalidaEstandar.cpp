@@ -19,10 +19,21 @@ void imprimirNumeroLineas(long long n) {
 }
 
 void reportarError(std::initializer_list<std::string_view> partes) noexcept {
+    // One line whole: a call refused outside the library's turn may report while another call does.
+#ifdef _WIN32
+    _lock_file(stderr);
+#else
+    flockfile(stderr);
+#endif
     std::fputs("Error: ", stderr);
     for (std::string_view p : partes) std::fwrite(p.data(), 1, p.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
+#ifdef _WIN32
+    _unlock_file(stderr);
+#else
+    funlockfile(stderr);
+#endif
 }
 
 void vaciarSalida() {

@@ -16,8 +16,9 @@ void imprimirArchivoNoEncontrado();
 // "\nNumero de lineas del: " + n + "\n": the count of a line list or of a validation run.
 void imprimirNumeroLineas(long long n);
 
-// Writes "Error: ", the parts of the message in order and a line end to standard error: a failure the
-// host has no other way to see. Allocates nothing, so it may report a lack of memory.
+// Writes "Error: ", the parts of the message in order and a line end to standard error, as one line
+// that no other thread's report splits: a failure the host has no other way to see. Allocates nothing,
+// so it may report a lack of memory.
 void reportarError(std::initializer_list<std::string_view> partes) noexcept;
 
 // Pushes what was written to standard output to the host before a native method returns.

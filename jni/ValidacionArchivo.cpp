@@ -1,11 +1,13 @@
 #include "jni/ValidacionArchivo.h"
 
+#include <mutex>
 #include <string_view>
 #include <vector>
 
 #include "jni/SalidaEstandar.h"
 #include "jni/SalidasLlamada.h"
 #include "jni/TablasReglasJni.h"
+#include "jni/TurnoBiblioteca.h"
 #include "jni/TxtInc.h"
 #include "jni/UtilitariosJni.h"
 #include "jni/ValidaFilaJni.h"
@@ -54,6 +56,9 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
         reportarError({kMetodo, ": ", quarn::BloqueoRegistro::motivoOcupado(ruta)});
         return;
     }
+    // Then the library's turn: the shared tables and the ticket are this run's alone until it returns.
+    // Taken and given back on this thread, as the hold on the register (released after it).
+    const std::unique_lock<std::mutex> turno = esperarTurno();
     asignarParametros();
     // An output that is the register itself (a link to it) is written apart, so the register is read
     // whole, and put in place once the register is closed.

@@ -10,9 +10,10 @@ namespace quarn::jni {
 // into `ruta` + ".inc" (short inconsistency lines) and `ruta` + ".cor" (clean records unchanged), both
 // created before the register is opened; prints the record count on standard output. A register that
 // cannot be opened prints the missing-file message and leaves both outputs empty. An output that is the
-// register itself (a link to it) is written apart and put in place once the register is closed. Not
-// reentrant: it refills the process-wide rule tables. When another run holds the register
-// (BloqueoRegistro) it reports so on standard error and returns at once, creating nothing.
+// register itself (a link to it) is written apart and put in place once the register is closed. When
+// another run holds the register (BloqueoRegistro) it reports so on standard error and returns at once,
+// creating nothing; else it waits for the library's turn (esperarTurno), since it refills the
+// process-wide rule tables, and holds both to its end.
 void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string& archivo,
                               const std::string& NUM_RUC, const std::string& NOM_EMPL,
                               const std::string& PER_PERI_TRIBUTA, const std::string& MONEDA_CONTA,

@@ -1,7 +1,8 @@
 // The six native methods of the host's Java class ValidadorQuarn. Their exported names follow the JNI
 // naming rule for the class in the package chosen at build time: QUARN_JNI_CLASE is "Java_" and the
 // escaped class name (see cmake/NombresJni.cmake). Every other symbol of the library is hidden.
-// No method raises a Java exception or calls back into Java; they must not run concurrently.
+// No method raises a Java exception or calls back into Java. Calls from several threads at once run one
+// at a time (esperarTurno); a validation on a register that another call holds is refused at once.
 #pragma once
 
 #include <jni.h>

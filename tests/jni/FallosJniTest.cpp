@@ -206,6 +206,40 @@ TEST_F(FallosJni, SalidaQueEsElRegistro) {
     }
 }
 
+// The two outputs that are one file (one a link to the other, or a second name of it): refused before
+// anything is written, naming both; the register is not read and the file keeps its bytes.
+TEST_F(FallosJni, SalidasQueSonUnArchivo) {
+    escribir(unir(limpio("1")) + "\n");
+    const struct {
+        const char* enlace;
+        const char* destino;
+        bool simbolico;
+    } casos[] = {
+        {"reg.txt.cor", "reg.txt.inc", true},
+        {"reg.txt.cor", "reg.txt.inc", false},
+        {"reg.txt.inc", "reg.txt.cor", true},
+    };
+    for (const auto& c : casos) {
+        const std::string nombre = std::string(c.enlace) + (c.simbolico ? " -> " : " = ") + c.destino;
+        fs::remove(carpeta + "reg.txt.inc");
+        fs::remove(carpeta + "reg.txt.cor");
+        escribir("previo\n", c.destino);
+        if (c.simbolico) {
+            fs::create_symlink(c.destino, carpeta + c.enlace);
+        } else {
+            fs::create_hard_link(carpeta + c.destino, carpeta + c.enlace);
+        }
+        const Salida r = validar();
+        EXPECT_EQ(r.estado, 0) << nombre;
+        EXPECT_EQ(r.out, "") << nombre;
+        EXPECT_EQ(r.err, "Error: cannot write " + carpeta +
+                             "reg.txt.cor: it is the same file as the output " + carpeta + "reg.txt.inc\n")
+            << nombre;
+        EXPECT_EQ(leer(c.destino), "previo\n") << nombre;
+        EXPECT_EQ(fs::is_symlink(carpeta + c.enlace), c.simbolico) << nombre;
+    }
+}
+
 // A folder without write permission (made immutable, since root passes over permission bits): nothing
 // can be created, the failure is reported and the register is not read.
 TEST_F(FallosJni, CarpetaSinPermisoDeEscritura) {

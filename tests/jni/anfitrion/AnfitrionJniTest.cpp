@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Proceso.h"
+#include "RegistrosJni.h"
 #include "TempDir.h"
 #include "jni/UtilitariosJni.h"
 
@@ -25,72 +26,8 @@ namespace {
 
 constexpr const char* kRuc = "20100066603";
 constexpr const char* kTicket = "T20231";
-// A clean invoice of the declarant for 202303 in the library's form (dates YYYY-MM-DD); field 9 is set
-// per record.
-constexpr const char* kFactura =
-    "20100066603|EMPRESA SA|202303||2023-03-15||01|F001|0||6|20100066603|CLIENTE SAC||100.00||18.00|||||||||"
-    "118.00|PEN||||||";
-
-std::string unir(const std::vector<std::string>& campos) {
-    std::string r;
-    for (std::size_t i = 0; i < campos.size(); ++i) r += (i ? "|" : "") + campos[i];
-    return r;
-}
-
-// `filas` records drawn from `semilla`: clean invoices and invoices with a finding, an IGV the check
-// reports, few fields or free ones, empty lines, "%" in texts, a line of 5,000 bytes.
-std::vector<std::string> registros(unsigned semilla, int filas) {
-    std::mt19937 azar(semilla);
-    std::vector<std::string> r;
-    for (int i = 1; i <= filas; ++i) {
-        std::vector<std::string> f = quarn::jni::split(kFactura, '|');
-        f[8] = std::to_string(i);
-        switch (azar() % 13) {
-            case 0:
-                f[26] = "USD";  // a foreign currency without its rate
-                break;
-            case 1:
-                f[16] = "17.00";  // less IGV than the rate gives
-                break;
-            case 2:
-                f[16] = "19.00";  // more IGV than the rate gives
-                break;
-            case 3:
-                f.resize(1 + azar() % 40);
-                break;
-            case 4:
-                f.insert(f.end(), {"libre", "a/b", ""});
-                break;
-            case 5:
-                f[0] = "10000000006";  // another declarant
-                break;
-            case 6:
-                f = {""};
-                break;
-            case 7:
-                f[4] = "2023-4-010";
-                break;
-            case 8:
-                f[1] = "EMPRESA 100% SA";
-                f[12] = "CLIENTE %s %d";
-                break;
-            case 9:
-                f[26] = "USD";
-                f[27] = "3.712";
-                break;
-            case 10:
-                f[10] = ",";
-                break;
-            case 11:
-                f[12] = std::string(5000, 'N');
-                break;
-            default:
-                break;
-        }
-        r.push_back(unir(f));
-    }
-    return r;
-}
+using registros_jni::kFactura;
+using registros_jni::registros;
 
 enum class Fin { lf, crlf, mezcla };
 
@@ -399,6 +336,67 @@ TEST_F(AnfitrionJni, UltimaLineaSinSalto) {
                     << bytes.size() << " bytes)";
             }
             EXPECT_EQ(salidas.size(), referencia.size()) << nombre;
+        }
+    }
+}
+
+// Validations at once, each on a thread of its own, over registers that differ in their series, with
+// a count beside them: each writes what it writes alone, and prints its count whole; on Linux and with
+// the DLL under wine.
+TEST_F(AnfitrionJni, LlamadasALaVez) {
+    constexpr int kRegistros = 4, kFilas = 1500;
+    const std::vector<std::string> carpetas = {"solo", "a", "b", "c"};
+    auto preparar = [&](const fs::path& carpeta) {
+        for (int i = 1; i <= kRegistros; ++i) {
+            const std::string bytes =
+                texto(registros_jni::conSeries(registros(static_cast<unsigned>(50 + i), kFilas),
+                                               registros_jni::seriesDe(i)),
+                      Fin::lf, true);
+            for (const std::string& c : carpetas)
+                escribir(carpeta / c / ("reg" + std::to_string(i) + ".txt"), bytes);
+        }
+    };
+    auto guionDe = [&](const std::string&) {
+        std::string r;
+        auto validar = [&](const std::string& c, int i) {
+            r += "validaArchivoParametrico\t" + c + "/\treg" + std::to_string(i) + ".txt\t" + kRuc +
+                 "\tEMPRESA SA\t202303\tPEN\t0.18\n";
+        };
+        for (int i = 1; i <= kRegistros; ++i) validar("solo", i);
+        for (std::size_t c = 1; c < carpetas.size(); ++c) {
+            r += "&\n";
+            for (int i = 1; i <= kRegistros; ++i) validar(carpetas[c], i);
+            r += "contarFilas\t" + carpetas[c] + "/reg1.txt\n&\n";
+        }
+        return r;
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> plataformas = {
+        {"linux", {QUARN_ANFITRION_JNI}}};
+    std::map<std::string, std::string> bibliotecas = {{"linux", QUARN_BIBLIOTECA_LINUX}};
+#ifdef QUARN_ANFITRION_WINDOWS
+    plataformas.push_back({"windows", {QUARN_WINE, QUARN_ANFITRION_WINDOWS}});
+    bibliotecas["windows"] = QUARN_DLL_WINDOWS;
+#endif
+    for (const auto& [sistema, programa] : plataformas) {
+        const Corrida c = correr(programa, bibliotecas.at(sistema), "juntas_" + sistema, sistema == "windows",
+                                 preparar, guionDe);
+        ASSERT_EQ(c.salida.estado, 0) << sistema << ": " << c.salida.err;
+        EXPECT_EQ(c.salida.err, "") << sistema;
+        const std::string cuenta = "\nNumero de lineas del: " + std::to_string(kFilas) + "\n";
+        std::size_t cuentas = 0;
+        for (std::size_t p = c.salida.out.find(cuenta); p != std::string::npos;
+             p = c.salida.out.find(cuenta, p + 1))
+            ++cuentas;
+        EXPECT_EQ(cuentas, kRegistros * carpetas.size()) << sistema << ":\n" << c.salida.out;
+        for (int i = 1; i <= kRegistros; ++i) {
+            for (const char* salida : {".inc", ".cor"}) {
+                const std::string nombre = "reg" + std::to_string(i) + ".txt" + salida;
+                const std::string& solo = c.archivos.at("solo/" + nombre);
+                EXPECT_NE(solo, "") << sistema << ": " << nombre;
+                for (std::size_t k = 1; k < carpetas.size(); ++k)
+                    EXPECT_TRUE(c.archivos.at(carpetas[k] + "/" + nombre) == solo)
+                        << sistema << ": " << carpetas[k] << "/" << nombre;
+            }
         }
     }
 }

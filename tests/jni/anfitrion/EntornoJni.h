@@ -4,7 +4,7 @@
 // process loudly. Each offered call checks its side of the JNI contract: references that this host gave
 // and that are still live, of the right kind, no null string, the class name, the array's bounds, and
 // bytes handed back once, with the string they were got from.
-// Not thread-safe: one environment per host, used from one thread, as a JVM's is.
+// Not thread-safe: each thread of the host uses an environment of its own, as each thread of a JVM has.
 #pragma once
 
 #include <jni.h>

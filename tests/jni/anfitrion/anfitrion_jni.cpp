@@ -3,9 +3,12 @@
 // LIBRARY is validadorquarn.dll (Windows) or libvalidadorquarn.so; SCRIPT holds one call a line: the
 // method's name and its arguments, separated by tabs; an argument "<null>" is a null string reference,
 // and the int of cortarArchivo is written in decimal. The calls are made in order, in this one process,
-// so that a ticket set by interseccion reaches a later validation run.
+// so that a ticket set by interseccion reaches a later validation run. A line "&" starts a group of
+// calls made at once, each on a thread of its own with an environment of its own, as a JVM's threads
+// have; the next "&" ends it, and the host waits for all of them.
 // Before each call the host writes "=> " and the call, after it "<= " and the result (a String[] as its
-// quoted elements, an int in decimal, "void", or "null"), on standard output, which it shares with the
+// quoted elements, an int in decimal, "void", or "null"; for a group, its calls and then their results,
+// joined by " & "), on standard output, which it shares with the
 // library. Status 0 when every call was made and kept the JNI contract; 3 (with the reason on standard
 // error) when the library broke it or called a JNI function the host does not offer; 2 for a bad
 // command line, script or library.
@@ -13,7 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Biblioteca.h"
@@ -105,6 +110,29 @@ std::string llamar(EntornoJni& e, const MetodosValidador& m, const std::vector<s
     return "void";
 }
 
+// Makes the calls of `grupo` at once, each on a thread of its own with an environment of its own, and
+// writes them before and their results once all have returned.
+void llamarJuntas(const MetodosValidador& m, const std::vector<std::vector<std::string>>& grupo) {
+    std::vector<std::string> llamadas, resultados(grupo.size());
+    for (const std::vector<std::string>& c : grupo) llamadas.push_back(textoLlamada(c));
+    auto unidos = [](const std::vector<std::string>& textos) {
+        std::string r;
+        for (std::size_t i = 0; i < textos.size(); ++i) r += (i ? " & " : "") + textos[i];
+        return r;
+    };
+    escribir("=> " + unidos(llamadas) + "\n");
+    std::vector<std::thread> hilos;
+    for (std::size_t i = 0; i < grupo.size(); ++i) {
+        hilos.emplace_back([&m, &grupo, &resultados, i] {
+            EntornoJni entorno;
+            resultados[i] = llamar(entorno, m, grupo[i]);
+            entorno.cerrarMarco();
+        });
+    }
+    for (std::thread& h : hilos) h.join();
+    escribir("<= " + unidos(resultados) + "\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,13 +142,25 @@ int main(int argc, char** argv) {
     if (!guion) usoIncorrecto(std::string("cannot read the script ") + argv[2]);
     EntornoJni entorno;
     std::string linea;
+    std::optional<std::vector<std::vector<std::string>>> juntas;  // the group of calls at once being read
     while (std::getline(guion, linea)) {
         if (linea.empty()) continue;
+        if (linea == "&") {
+            if (juntas) llamarJuntas(metodos, *juntas);
+            juntas =
+                juntas ? std::nullopt : std::optional<std::vector<std::vector<std::string>>>(std::in_place);
+            continue;
+        }
         const std::vector<std::string> c = campos(linea);
+        if (juntas) {
+            juntas->push_back(c);
+            continue;
+        }
         escribir("=> " + textoLlamada(c) + "\n");
         const std::string resultado = llamar(entorno, metodos, c);
         escribir("<= " + resultado + "\n");
         entorno.cerrarMarco();
     }
+    if (juntas) usoIncorrecto("a group of calls at once is not ended by a line \"&\"");
     return 0;
 }

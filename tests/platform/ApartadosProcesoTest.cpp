@@ -1,5 +1,5 @@
 // The process's list of files apart: what eliminarApartados removes (what is listed, nothing else),
-// the table's limits, many threads at once, and the output writer's files apart on and off the list.
+// a list without limit, many threads at once, and the output writer's files apart on and off the list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,7 +51,7 @@ TEST_F(ApartadosProceso, EliminaLoAnotadoYNadaMas) {
     for (const auto& c : casos) {
         const std::string ruta = dir.write(c.nombre, "x");
         if (c.paso != Paso::kNada) {
-            ASSERT_TRUE(quarn::anotarApartado(ruta)) << c.nombre;
+            quarn::anotarApartado(ruta);
         }
         if (c.paso == Paso::kAnotarYOlvidar) quarn::olvidarApartado(ruta);
         if (c.paso == Paso::kAnotarYBorrarYCrearOtraVez) {
@@ -68,40 +68,34 @@ TEST_F(ApartadosProceso, EliminaLoAnotadoYNadaMas) {
     for (const auto& c : casos) EXPECT_TRUE(fs::exists(dir.file(c.nombre))) << c.nombre;
 }
 
-// A path of kLargoRutaApartado bytes or more is not listed; the longest that fits is.
-TEST_F(ApartadosProceso, RutaDemasiadoLarga) {
-    const struct {
-        size_t largo;
-        bool anotada;
-    } casos[] = {{quarn::kLargoRutaApartado - 1, true}, {quarn::kLargoRutaApartado, false}};
-    for (const auto& c : casos) {
-        const std::string ruta(c.largo, 'a');
-        EXPECT_EQ(quarn::anotarApartado(ruta), c.anotada) << c.largo;
-        quarn::olvidarApartado(ruta);
+// The list has no fixed limit: far more files than a block of slots holds are listed, among them
+// paths longer than the text a slot had (a slot freed by a short path takes a long one), and every
+// one is removed.
+TEST_F(ApartadosProceso, SinLimite) {
+    constexpr int kArchivos = 1000;
+    std::vector<std::string> rutas;
+    for (int i = 0; i < kArchivos; ++i) {
+        rutas.push_back(dir.write("a" + std::to_string(i) + ".tmp", "x"));
+        quarn::anotarApartado(rutas.back());
     }
-}
-
-// A full table lists nothing more, until a slot is freed: the file then listed is removed, the one
-// that found the table full is not.
-TEST_F(ApartadosProceso, TablaLlena) {
-    for (int i = 0; i < quarn::kCapacidadApartados; ++i)
-        ASSERT_TRUE(quarn::anotarApartado(dir.file("lleno" + std::to_string(i)))) << i;
-    const std::string fuera = dir.write("fuera.tmp", "x");
-    EXPECT_FALSE(quarn::anotarApartado(fuera));
-    quarn::olvidarApartado(dir.file("lleno0"));
-    const std::string dentro = dir.write("dentro.tmp", "x");
-    EXPECT_TRUE(quarn::anotarApartado(dentro));
+    for (int i = 0; i < kArchivos; i += 2) quarn::olvidarApartado(rutas[static_cast<size_t>(i)]);
+    std::vector<std::string> largas;
+    for (int i = 0; i < 10; ++i) {
+        largas.push_back(dir.write(std::string(200, static_cast<char>('a' + i)), "x"));
+        quarn::anotarApartado(largas.back());
+    }
+    const std::string honda = std::string(5000, 'x');  // longer than any path: listed all the same
+    quarn::anotarApartado(honda);
+    quarn::olvidarApartado(honda);
     quarn::eliminarApartados();
-    EXPECT_TRUE(fs::exists(fuera));
-    EXPECT_FALSE(fs::exists(dentro));
+    for (int i = 0; i < kArchivos; ++i) EXPECT_EQ(fs::exists(rutas[static_cast<size_t>(i)]), i % 2 == 0) << i;
+    for (const std::string& l : largas) EXPECT_FALSE(fs::exists(l)) << l.size();
 }
 
 // Threads list and forget at once (as the workers of a validation run do), each churning a name of
 // its own between its files: every file left listed is removed, every one forgotten stays.
 TEST_F(ApartadosProceso, MuchosHilosALaVez) {
-    constexpr int kHilos = 8, kPorHilo = 12, kVueltas = 500;
-    static_assert(kHilos * (kPorHilo + 1) <= quarn::kCapacidadApartados, "the table must hold them all");
-    std::vector<std::vector<int>> anotados(kHilos, std::vector<int>(kPorHilo, 0));
+    constexpr int kHilos = 8, kPorHilo = 40, kVueltas = 500;  // more than a block of slots
     auto nombre = [](int h, int i) { return "h" + std::to_string(h) + "-" + std::to_string(i) + ".tmp"; };
     std::vector<std::thread> hilos;
     for (int h = 0; h < kHilos; ++h) {
@@ -109,9 +103,9 @@ TEST_F(ApartadosProceso, MuchosHilosALaVez) {
             const std::string vaiven = dir.file("vaiven" + std::to_string(h));
             for (int i = 0; i < kPorHilo; ++i) {
                 const std::string ruta = dir.write(nombre(h, i), "x");
-                anotados[h][i] = quarn::anotarApartado(ruta);
+                quarn::anotarApartado(ruta);
                 for (int v = 0; v < kVueltas; ++v) {
-                    anotados[h][i] &= quarn::anotarApartado(vaiven);
+                    quarn::anotarApartado(vaiven);
                     quarn::olvidarApartado(vaiven);
                 }
                 if (i % 2 == 1) quarn::olvidarApartado(ruta);
@@ -122,7 +116,6 @@ TEST_F(ApartadosProceso, MuchosHilosALaVez) {
     quarn::eliminarApartados();
     for (int h = 0; h < kHilos; ++h) {
         for (int i = 0; i < kPorHilo; ++i) {
-            EXPECT_TRUE(anotados[h][i]) << nombre(h, i);
             EXPECT_EQ(fs::exists(dir.file(nombre(h, i))), i % 2 == 1) << nombre(h, i);
         }
     }

@@ -186,7 +186,7 @@ SenalesRetenidas::~SenalesRetenidas() {
 namespace {
 
 // How long the console control handler waits for the sections held to end.
-constexpr int kEsperasEvento = 1000;  // of 10 ms
+constexpr int kEsperasEvento = 300;  // of 10 ms: three seconds
 
 // Runs on a thread of its own that the system starts for the event: waits, for some seconds at most,
 // until no section is held (a new one then waits for the end), removes the files apart, and returns

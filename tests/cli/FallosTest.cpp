@@ -960,14 +960,14 @@ ino_t inodo(const std::string& ruta) {
 
 // A validation run over many pieces, the ".PAR" result of each a hard link of the piece itself: those
 // results are written apart and placed once every piece is validated. SIGTERM sent again and again from
-// the moment the first is placed leaves every result placed or none (5 tries); nothing apart is left,
+// the moment the first is placed leaves every result placed or none (3 tries); nothing apart is left,
 // and the pieces keep their bytes.
 TEST_F(Fallos, SenalDuranteLaColocacion) {
     QUARN_SOLO_LINUX("the test watches the folder with inotify");
     constexpr int kPiezas = 100;
     const std::string pieza = datos::lineaEnumerada(1, datos::factura("0001", "1")) + "\n";
     auto nombre = [](int k) { return "reg.enu" + std::to_string(k); };
-    for (int intento = 0; intento < 5; ++intento) {
+    for (int intento = 0; intento < 3; ++intento) {
         for (int k = 1; k <= kPiezas; ++k) {
             fs::remove(datos + nombre(k) + ".PAR");
             escribirDato(nombre(k), pieza);

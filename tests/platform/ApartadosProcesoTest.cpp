@@ -17,6 +17,8 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -120,6 +122,47 @@ TEST_F(ApartadosProceso, MuchosHilosALaVez) {
         }
     }
 }
+
+#ifndef _WIN32
+// SIGTERM that comes while a section is held, nested, raised on the same thread or sent by another, waits:
+// the process goes on to the end of the outer section, and only then removes its files apart and ends
+// by that signal. Run in a child process that installs the handler.
+TEST_F(ApartadosProceso, SenalEsperaAlFinDeLaSeccion) {
+    const struct {
+        const char* como;
+        bool otroHilo;
+    } casos[] = {{"raised on the thread that holds the section", false}, {"sent by another thread", true}};
+    for (const auto& c : casos) {
+        const std::string aparte = dir.write("aparte.tmp", "x");
+        const std::string marca = dir.file("marca");
+        fs::remove(marca);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            quarn::instalarEliminacionApartados();
+            quarn::anotarApartado(aparte);
+            {
+                const quarn::SenalesRetenidas seccion;
+                {
+                    const quarn::SenalesRetenidas anidada;
+                    if (c.otroHilo) {
+                        std::thread([] { ::kill(::getpid(), SIGTERM); }).join();
+                    } else {
+                        ::raise(SIGTERM);
+                    }
+                }
+                dir.write("marca", "viva");  // the inner section's end acted on nothing
+            }
+            ::_exit(0);  // not reached: the outer section's end ends the process
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGTERM) << c.como << ": " << estado;
+        EXPECT_EQ(dir.read("marca"), "viva") << c.como;
+        EXPECT_FALSE(fs::exists(aparte)) << c.como;
+    }
+}
+#endif
 
 // --- The writer's files apart ------------------------------------------------------------------------
 

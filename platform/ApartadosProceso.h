@@ -1,23 +1,21 @@
 // The files apart (see SalidaArchivo) that exist right now in this process, so that what ends the
 // process without its usual clean-up (a signal, a console control event, the log's fatal exit) can
-// still remove them: no file apart is left beside its target, and every input keeps its bytes.
+// still remove them: no file apart is left beside its target, and every input keeps its bytes. While
+// files are placed, or a file apart is created and listed, SIGINT and SIGTERM wait (SenalesRetenidas):
+// a signal then leaves every file of a placement placed or none.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 namespace quarn {
 
-// The list is a fixed table: it holds at most kCapacidadApartados files at once, each path shorter
-// than kLargoRutaApartado bytes (every path Linux can create is). A file beyond either is not listed:
-// the call's own clean-up still removes it, a signal or a fatal exit does not. Thread-safe and
-// lock-free throughout.
-inline constexpr int kCapacidadApartados = 128;
-inline constexpr size_t kLargoRutaApartado = 4096;
+// The list has no fixed limit: its slots come in blocks allocated in normal context, linked once and
+// never freed while the process runs, and each slot's text is allocated in normal context too, so any
+// number of files, with paths of any length, are listed. Thread-safe and lock-free throughout.
 
-// Lists `ruta`, a file apart this process has just created. False, nothing listed, when the table is
-// full or the path too long (see above).
-bool anotarApartado(const std::string& ruta);
+// Lists `ruta`, a file apart this process has just created. Throws std::bad_alloc, nothing listed,
+// when no memory is left for it.
+void anotarApartado(const std::string& ruta);
 
 // Takes `ruta` off the list. Call it once the file is gone from that name (removed, or renamed onto
 // its target), never before: until then a signal must still find it. A path not listed is ignored.
@@ -33,8 +31,24 @@ void eliminarApartados();
 
 // For the console program, once at its start: SIGINT and SIGTERM (on Windows the console's Ctrl-C,
 // Ctrl-Break and close events) remove the files apart, then end the process as they would have without
-// it. A signal ignored when the program started stays ignored. The library never calls it: its host
-// (the JVM) owns the process's signals.
+// it; while a section is held (SenalesRetenidas) they wait for the last one to end. A signal ignored
+// when the program started stays ignored. The library never calls it: its host (the JVM) owns the
+// process's signals.
 void instalarEliminacionApartados();
+
+// A section during which SIGINT and SIGTERM wait, process-wide (a signal may come on any thread): the
+// handler notes a signal that comes meanwhile and returns, and the end of the last section held in the
+// process acts on it (removes the files apart, then ends the process by that signal). On Windows the
+// console control handler, which runs on a thread of its own, waits for the sections to end, for some
+// seconds at most. Sections nest and may be held by several threads at once; once a noted signal is
+// being acted on, a new section waits for the end of the process. Keep them short and free of waits on
+// other processes.
+class SenalesRetenidas {
+  public:
+    SenalesRetenidas();
+    ~SenalesRetenidas();
+    SenalesRetenidas(const SenalesRetenidas&) = delete;
+    SenalesRetenidas& operator=(const SenalesRetenidas&) = delete;
+};
 
 }  // namespace quarn

@@ -7,72 +7,11 @@
 #include <optional>
 
 #include "platform/ApartadosProceso.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "platform/ColocacionLlamada.h"
 
 namespace quarn {
 
 namespace {
-
-#ifdef _WIN32
-
-// Replaces `objetivo` with `aparte`, the move itself written through to the disk.
-std::optional<std::string> reemplazar(const std::string& aparte, const std::string& objetivo) {
-    if (MoveFileExA(aparte.c_str(), objetivo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
-        0)
-        return std::nullopt;
-    return "Windows error " + std::to_string(GetLastError());
-}
-
-// The identity of the file named `ruta` itself; none when there is none.
-std::optional<IdentidadEnDisco> identidadDelNombre(const std::string& ruta) {
-    return identidadEnDisco(ruta);
-}
-
-#else
-
-// The folder that holds `ruta`.
-std::string carpetaDe(const std::string& ruta) {
-    const size_t barra = ruta.rfind('/');
-    if (barra == std::string::npos) return ".";
-    return barra == 0 ? "/" : ruta.substr(0, barra);
-}
-
-// Replaces `objetivo` with `aparte`, then flushes the folder so that the new name survives a crash.
-// The folder's flush is best effort: some file systems refuse it, and the move itself has been made.
-std::optional<std::string> reemplazar(const std::string& aparte, const std::string& objetivo) {
-    if (std::rename(aparte.c_str(), objetivo.c_str()) != 0) return std::string(std::strerror(errno));
-    const int carpeta = ::open(carpetaDe(objetivo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (carpeta >= 0) {
-        ::fsync(carpeta);
-        ::close(carpeta);
-    }
-    return std::nullopt;
-}
-
-// The identity of the file named `ruta` itself, a link not followed; none when there is none.
-std::optional<IdentidadEnDisco> identidadDelNombre(const std::string& ruta) {
-    struct stat st {};
-    if (::lstat(ruta.c_str(), &st) != 0) return std::nullopt;
-    return IdentidadEnDisco{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-}
-
-#endif
-
-// Moves the file apart `a` onto its place, provided that place is still the file whose identity the
-// writer checked (or no file at all): a file put there since by another hand is not replaced.
-std::optional<std::string> colocarUna(const std::string& aparte, const std::string& objetivo,
-                                      const IdentidadEnDisco& id) {
-    const std::optional<IdentidadEnDisco> ahora = identidadDelNombre(objetivo);
-    if (ahora && !(*ahora == id)) return std::string("the file changed while the call ran");
-    return reemplazar(aparte, objetivo);
-}
 
 std::string mismoArchivoQue(const std::string& destino, const std::string& otra) {
     return "cannot write " + destino + ": it is the same file as the output " + otra;
@@ -177,20 +116,15 @@ std::optional<FalloSalida> ArchivosLlamada::colocar(bool exito) {
         std::lock_guard<std::mutex> lock(mutex_);
         pendientes.swap(apartadas_);
     }
-    std::optional<FalloSalida> fallo;
-    for (const Apartada& a : pendientes) {
-        if (!exito || fallo) {
-            borrarApartado(a.aparte);
-            continue;
-        }
-        if (const std::optional<std::string> motivo = colocarUna(a.aparte, a.objetivo, a.id)) {
-            fallo = FalloSalida{a.destino, "cannot replace " + a.destino + ": " + *motivo};
-            borrarApartado(a.aparte);
-            continue;
-        }
-        olvidarApartado(a.aparte);  // only now: until the move a signal must remove it
+    if (!exito) {
+        for (const Apartada& a : pendientes) borrarApartado(a.aparte);
+        return std::nullopt;
     }
-    return fallo;
+    std::vector<Colocacion> colocaciones;
+    colocaciones.reserve(pendientes.size());
+    for (Apartada& a : pendientes)
+        colocaciones.push_back({std::move(a.aparte), std::move(a.objetivo), std::move(a.destino), a.id});
+    return colocarTodas(colocaciones);
 }
 
 void ArchivosLlamada::eliminar(const std::string& destino) {

@@ -60,9 +60,9 @@ class ArchivosLlamada {
     std::string lectura(const std::string& destino) const;
 
     // The one decision over what was written apart, once the call has read everything. When the call
-    // succeeded (`exito`), each file apart replaces its output's file, in the order they were finished;
-    // the first that cannot be placed is returned and the rest are removed. When it failed, every file
-    // apart would replace a file the call reads: all are removed, so those files keep their bytes.
+    // succeeded (`exito`), the files apart replace their outputs' files all or none (colocarTodas): the
+    // first that cannot be placed is returned, and then every file keeps its bytes. When it failed, every
+    // file apart would replace a file the call reads: all are removed, so those files keep their bytes.
     // REQUIRES: no file involved is open (Windows cannot replace an open file).
     std::optional<FalloSalida> colocar(bool exito = true);
 

@@ -10,6 +10,7 @@
 
 #include "platform/ApartadosProceso.h"
 #include "platform/ArchivosLlamada.h"
+#include "platform/MetadatosArchivo.h"
 #include "platform/MismoArchivo.h"
 
 #ifdef _WIN32
@@ -118,11 +119,6 @@ std::optional<std::string> rutaAbierta(const std::string& destino, int fd) {
     return std::string(ruta, n);
 }
 
-// The file apart is created writable, as the destination it replaces is; Windows keeps no owner here.
-bool heredarDueno(int /*fd*/, int /*original*/) {
-    return true;
-}
-
 int cerrarDescriptor(int fd) {
     return _close(fd);
 }
@@ -159,15 +155,6 @@ std::optional<std::string> rutaAbierta(const std::string& destino, int fd) {
     return rutaFinal(destino);  // no /proc: the name resolved now
 }
 
-// The file apart takes the owner, group and permission bits of the file it replaces, as the output keeps
-// them when written where it stands. An owner the process may not give (not root) is left as it is.
-bool heredarDueno(int fd, int original) {
-    struct stat st {};
-    if (::fstat(original, &st) != 0) return false;
-    if (::fchown(fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) return false;
-    return ::fchmod(fd, st.st_mode & 07777) == 0;
-}
-
 int cerrarDescriptor(int fd) {
     return ::close(fd);
 }
@@ -190,6 +177,18 @@ int abrirSinVaciar(const std::string& destino, bool& creada) {
     if (fd >= 0 || errno != ENOENT) return fd;
     creada = true;  // a link that leads to no file: the file it names is made
     return abrirDestino(destino, kCrear);
+}
+
+// Lists the file apart `aparte` just created as `fd`; when it cannot be listed (no memory left), the
+// file is closed and removed before the failure goes on.
+void listar(int fd, const std::string& aparte) {
+    try {
+        anotarApartado(aparte);
+    } catch (...) {
+        cerrarDescriptor(fd);
+        std::remove(aparte.c_str());
+        throw;
+    }
 }
 
 }  // namespace
@@ -250,15 +249,20 @@ int SalidaArchivo::abrirAparte(int original) {
     const std::string carpeta = carpetaCon(objetivo_);
     for (int intento = 0; intento < kIntentosNombre; ++intento) {
         const std::string aparte = carpeta + nombreApartado();
-        // Created exclusively: a file or a link already under that name is never followed nor written.
-        const int fd = crearNuevo(aparte);
+        int fd = -1;
+        {
+            // A signal between the creation and the listing would leave the file: it waits.
+            const SenalesRetenidas retenidas;
+            // Created exclusively: a file or a link already under that name is never followed nor written.
+            fd = crearNuevo(aparte);
+            if (fd >= 0) listar(fd, aparte);
+        }
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) {
             fallar("cannot write", errno);
             return -1;
         }
-        anotarApartado(aparte);
-        if (!heredarDueno(fd, original)) {
+        if (!heredarMetadatos(fd, original)) {
             fallar("cannot write", errno);
             cerrarDescriptor(fd);
             borrarApartado(aparte);

@@ -1,10 +1,10 @@
 // The one way every output file of both programs is opened and closed. The output's name is followed
 // through its symbolic links to the file they lead to (created when missing, not yet emptied), and that
 // opened file is compared with the files of the call (ArchivosLlamada): when it is one the call reads,
-// the output is written apart, to a new file of its own beside it, which replaces it only at
-// ArchivosLlamada::colocar(); when it is another output's, the output is refused; otherwise the opened
-// file is emptied and written where it stands. A link stays a link: the file it leads to gets the
-// output. Failures name the output as the caller gave it.
+// the output is written apart, to a new file of its own beside it that takes the file's metadata
+// (MetadatosArchivo), which replaces it only at ArchivosLlamada::colocar(); when it is another output's, the
+// output is refused; otherwise the opened file is emptied and written where it stands. A link stays a link:
+// the file it leads to gets the output. Failures name the output as the caller gave it.
 #pragma once
 
 #include <cerrno>

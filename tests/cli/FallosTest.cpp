@@ -7,8 +7,10 @@
 // truncated output, nor with a file apart left behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -521,13 +523,19 @@ TEST_F(Fallos, LineaSinFinConMemoriaLimitada) {
     }
 }
 
-// A folder where a joined result file goes: reported, status -1, the other kinds joined.
+// A folder where a joined result file goes: reported, status -1, the other kinds joined. The result of
+// piece 1 that leads to the register (a link) was written apart: the run failed, so it is not placed and
+// the register keeps its bytes.
 TEST_F(Fallos, CarpetaEnLugarDelResultado) {
     fs::create_directory(datos + "reg.enu.FUN");
+    fs::create_symlink("reg.enu", datos + "reg.enu1.PAR");
+    const std::string registro = dato("reg.enu");
     Salida s = validar({"reg.enu", "2", "1"});
     EXPECT_EQ(s.estado, 255);
     EXPECT_NE(s.err.find("reg.enu.FUN"), std::string::npos) << s.err;
     EXPECT_EQ(filasLibro("reg.enu.LIB"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(dato("reg.enu"), registro);
+    EXPECT_TRUE(fs::is_symlink(datos + "reg.enu1.PAR"));
 }
 
 // A run whose result file cannot be written and whose database cannot be opened reports both, the
@@ -921,6 +929,129 @@ TEST_F(Fallos, FinFatalDelLogDuranteUnaUnionAparte) {
     EXPECT_EQ(archivosAparte(trabajo()), std::vector<std::string>{});
     EXPECT_EQ(leer("five.txt1"), "a1\na2\n");
     EXPECT_EQ(leer("five.txt2"), "b1\n");
+}
+
+// SIGINT ignored when the program starts (a background job of a script, `cmd &`) stays ignored: sent
+// while a join waits on a piece (a FIFO held open), it changes nothing, and the join ends normally
+// once the piece ends.
+TEST_F(Fallos, SigintIgnoradoDesdeElInicio) {
+    QUARN_SOLO_LINUX("a signal sent to the wine process is not a console control event");
+    escribir("five.txt1", "a1\na2\n");
+    escribir("five.txt2", "b1\n");
+    Fifo pieza3((trabajo() / "five.txt3").string());
+    const pid_t pid = lanzar({"join", "five.txt1", "five.txt[N]", "3"}, {SIGINT});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(pieza3.esperarLector()) << "piece 3 was never opened";
+    EXPECT_TRUE(esperarAparte(trabajo())) << "no file apart came";
+    kill(pid, SIGINT);
+    pieza3.soltar();
+    int estado = 0;
+    EXPECT_EQ(senalDeFin(pid, estado), 0) << "ended by a signal";
+    EXPECT_EQ(estado, 0);
+    EXPECT_EQ(leer("five.txt1"), "a1\r\na2\r\nb1\r\n");
+    EXPECT_EQ(archivosAparte(trabajo()), std::vector<std::string>{});
+}
+
+// The inode of the file `ruta` names itself; 0 when there is none.
+ino_t inodo(const std::string& ruta) {
+    struct stat st {};
+    return lstat(ruta.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A validation run over many pieces, the ".PAR" result of each a hard link of the piece itself: those
+// results are written apart and placed once every piece is validated. SIGTERM sent again and again from
+// the moment the first is placed leaves every result placed or none (3 tries); nothing apart is left,
+// and the pieces keep their bytes.
+TEST_F(Fallos, SenalDuranteLaColocacion) {
+    QUARN_SOLO_LINUX("the test watches the folder with inotify");
+    constexpr int kPiezas = 100;
+    const std::string pieza = datos::lineaEnumerada(1, datos::factura("0001", "1")) + "\n";
+    auto nombre = [](int k) { return "reg.enu" + std::to_string(k); };
+    for (int intento = 0; intento < 3; ++intento) {
+        for (int k = 1; k <= kPiezas; ++k) {
+            fs::remove(datos + nombre(k) + ".PAR");
+            escribirDato(nombre(k), pieza);
+            fs::create_hard_link(datos + nombre(k), datos + nombre(k) + ".PAR");
+        }
+        const int vigia = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(vigia, 0) << std::strerror(errno);
+        ASSERT_GE(inotify_add_watch(vigia, datos.c_str(), IN_MOVED_TO), 0) << std::strerror(errno);
+        const pid_t pid = lanzar({"valida-parametrico", datos, "reg.enu", "2", "1", std::to_string(kPiezas)});
+        ASSERT_GT(pid, 0);
+        pollfd espera{vigia, POLLIN, 0};
+        const bool movido = poll(&espera, 1, 60000) == 1;
+        int crudo = 0;
+        pid_t fin = 0;
+        while ((fin = waitpid(pid, &crudo, WNOHANG)) == 0) {
+            kill(pid, SIGTERM);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        close(vigia);
+        ASSERT_EQ(fin, pid);
+        ASSERT_TRUE(movido) << "no result was placed";
+        EXPECT_TRUE(WIFSIGNALED(crudo) ? WTERMSIG(crudo) == SIGTERM : WEXITSTATUS(crudo) == 0)
+            << TempDir::readBytes(raiz.file("err"));
+        int colocados = 0;
+        for (int k = 1; k <= kPiezas; ++k) {
+            colocados += inodo(datos + nombre(k) + ".PAR") != inodo(datos + nombre(k)) ? 1 : 0;
+            EXPECT_EQ(dato(nombre(k)), pieza) << nombre(k);
+        }
+        EXPECT_TRUE(colocados == 0 || colocados == kPiezas) << colocados << " of " << kPiezas << " placed";
+        EXPECT_EQ(archivosAparte(datos), std::vector<std::string>{});
+    }
+}
+
+// More files apart at once than a fixed table would hold: the ".PAR" results of 200 pieces, each a
+// hard link of its piece, wait apart while the last piece (a FIFO held open) keeps the run waiting.
+// SIGTERM then removes every one of them; the pieces and their links keep their bytes.
+TEST_F(Fallos, SenalConMuchosArchivosAparte) {
+    QUARN_SOLO_LINUX("a signal sent to the wine process is not a console control event");
+    constexpr int kPiezas = 200;
+    const std::string pieza = datos::lineaEnumerada(1, datos::factura("0001", "1")) + "\n";
+    auto nombre = [](int k) { return "reg.enu" + std::to_string(k); };
+    for (int k = 1; k <= kPiezas; ++k) {
+        escribirDato(nombre(k), pieza);
+        fs::create_hard_link(datos + nombre(k), datos + nombre(k) + ".PAR");
+    }
+    Fifo ultima(datos + nombre(kPiezas + 1));
+    const pid_t pid = lanzar({"valida-parametrico", datos, "reg.enu", "2", "1", std::to_string(kPiezas + 1)});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(ultima.esperarLector()) << "the last piece was never opened";
+    for (int espera = 0; espera < 30000 && archivosAparte(datos).size() < kPiezas; ++espera)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(archivosAparte(datos).size(), size_t{kPiezas});
+    kill(pid, SIGTERM);
+    int estado = 0;
+    EXPECT_EQ(senalDeFin(pid, estado), SIGTERM) << "exit status " << estado;
+    EXPECT_EQ(archivosAparte(datos).size(), 0u);
+    for (int k = 1; k <= kPiezas; ++k) {
+        EXPECT_EQ(dato(nombre(k)), pieza) << nombre(k);
+        EXPECT_EQ(inodo(datos + nombre(k) + ".PAR"), inodo(datos + nombre(k))) << nombre(k);
+    }
+}
+
+// An intersection written over both its inputs (`intersec x x.txt x T`: the outputs x and x.txt are the
+// inputs), whose second output cannot be replaced (a mount point): the call fails with status -1 and
+// the first input, which could be replaced, keeps its bytes too. Mounting needs root and the mount
+// permission; without them the test is skipped.
+TEST_F(Fallos, IntersecConUnaSalidaQueNoSePuedeReemplazar) {
+    QUARN_SOLO_LINUX("the second output is a bind mount");
+    escribir("x", "a\nb\n");
+    escribir("x.txt", "");
+    const std::string fuente = raiz.write("fuente", "b\nc\n");
+    const std::string punto = (trabajo() / "x.txt").string();
+    if (mount(fuente.c_str(), punto.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot bind-mount a file here (needs root and the mount permission)";
+    struct Desmontar {
+        std::string ruta;
+        ~Desmontar() { umount2(ruta.c_str(), MNT_DETACH); }
+    } desmontar{punto};
+    const Salida s = ejecutar({"intersec", "x", "x.txt", "x", "T"});
+    EXPECT_EQ(s.estado, 255) << s.err;
+    EXPECT_NE(s.err.find("cannot replace x.txt: "), std::string::npos) << s.err;
+    EXPECT_EQ(leer("x"), "a\nb\n");
+    EXPECT_EQ(leer("x.txt"), "b\nc\n");
+    EXPECT_EQ(archivosAparte(trabajo()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The process's list of files apart: what eliminarApartados removes (what is listed, nothing else),
-// the table's limits, many threads at once, and the output writer's files apart on and off the list.
+// a list without limit, many threads at once, and the output writer's files apart on and off the list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +17,8 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -51,7 +53,7 @@ TEST_F(ApartadosProceso, EliminaLoAnotadoYNadaMas) {
     for (const auto& c : casos) {
         const std::string ruta = dir.write(c.nombre, "x");
         if (c.paso != Paso::kNada) {
-            ASSERT_TRUE(quarn::anotarApartado(ruta)) << c.nombre;
+            quarn::anotarApartado(ruta);
         }
         if (c.paso == Paso::kAnotarYOlvidar) quarn::olvidarApartado(ruta);
         if (c.paso == Paso::kAnotarYBorrarYCrearOtraVez) {
@@ -68,40 +70,34 @@ TEST_F(ApartadosProceso, EliminaLoAnotadoYNadaMas) {
     for (const auto& c : casos) EXPECT_TRUE(fs::exists(dir.file(c.nombre))) << c.nombre;
 }
 
-// A path of kLargoRutaApartado bytes or more is not listed; the longest that fits is.
-TEST_F(ApartadosProceso, RutaDemasiadoLarga) {
-    const struct {
-        size_t largo;
-        bool anotada;
-    } casos[] = {{quarn::kLargoRutaApartado - 1, true}, {quarn::kLargoRutaApartado, false}};
-    for (const auto& c : casos) {
-        const std::string ruta(c.largo, 'a');
-        EXPECT_EQ(quarn::anotarApartado(ruta), c.anotada) << c.largo;
-        quarn::olvidarApartado(ruta);
+// The list has no fixed limit: far more files than a block of slots holds are listed, among them
+// paths longer than the text a slot had (a slot freed by a short path takes a long one), and every
+// one is removed.
+TEST_F(ApartadosProceso, SinLimite) {
+    constexpr int kArchivos = 1000;
+    std::vector<std::string> rutas;
+    for (int i = 0; i < kArchivos; ++i) {
+        rutas.push_back(dir.write("a" + std::to_string(i) + ".tmp", "x"));
+        quarn::anotarApartado(rutas.back());
     }
-}
-
-// A full table lists nothing more, until a slot is freed: the file then listed is removed, the one
-// that found the table full is not.
-TEST_F(ApartadosProceso, TablaLlena) {
-    for (int i = 0; i < quarn::kCapacidadApartados; ++i)
-        ASSERT_TRUE(quarn::anotarApartado(dir.file("lleno" + std::to_string(i)))) << i;
-    const std::string fuera = dir.write("fuera.tmp", "x");
-    EXPECT_FALSE(quarn::anotarApartado(fuera));
-    quarn::olvidarApartado(dir.file("lleno0"));
-    const std::string dentro = dir.write("dentro.tmp", "x");
-    EXPECT_TRUE(quarn::anotarApartado(dentro));
+    for (int i = 0; i < kArchivos; i += 2) quarn::olvidarApartado(rutas[static_cast<size_t>(i)]);
+    std::vector<std::string> largas;
+    for (int i = 0; i < 10; ++i) {
+        largas.push_back(dir.write(std::string(200, static_cast<char>('a' + i)), "x"));
+        quarn::anotarApartado(largas.back());
+    }
+    const std::string honda = std::string(5000, 'x');  // longer than any path: listed all the same
+    quarn::anotarApartado(honda);
+    quarn::olvidarApartado(honda);
     quarn::eliminarApartados();
-    EXPECT_TRUE(fs::exists(fuera));
-    EXPECT_FALSE(fs::exists(dentro));
+    for (int i = 0; i < kArchivos; ++i) EXPECT_EQ(fs::exists(rutas[static_cast<size_t>(i)]), i % 2 == 0) << i;
+    for (const std::string& l : largas) EXPECT_FALSE(fs::exists(l)) << l.size();
 }
 
 // Threads list and forget at once (as the workers of a validation run do), each churning a name of
 // its own between its files: every file left listed is removed, every one forgotten stays.
 TEST_F(ApartadosProceso, MuchosHilosALaVez) {
-    constexpr int kHilos = 8, kPorHilo = 12, kVueltas = 500;
-    static_assert(kHilos * (kPorHilo + 1) <= quarn::kCapacidadApartados, "the table must hold them all");
-    std::vector<std::vector<int>> anotados(kHilos, std::vector<int>(kPorHilo, 0));
+    constexpr int kHilos = 8, kPorHilo = 40, kVueltas = 500;  // more than a block of slots
     auto nombre = [](int h, int i) { return "h" + std::to_string(h) + "-" + std::to_string(i) + ".tmp"; };
     std::vector<std::thread> hilos;
     for (int h = 0; h < kHilos; ++h) {
@@ -109,9 +105,9 @@ TEST_F(ApartadosProceso, MuchosHilosALaVez) {
             const std::string vaiven = dir.file("vaiven" + std::to_string(h));
             for (int i = 0; i < kPorHilo; ++i) {
                 const std::string ruta = dir.write(nombre(h, i), "x");
-                anotados[h][i] = quarn::anotarApartado(ruta);
+                quarn::anotarApartado(ruta);
                 for (int v = 0; v < kVueltas; ++v) {
-                    anotados[h][i] &= quarn::anotarApartado(vaiven);
+                    quarn::anotarApartado(vaiven);
                     quarn::olvidarApartado(vaiven);
                 }
                 if (i % 2 == 1) quarn::olvidarApartado(ruta);
@@ -122,11 +118,51 @@ TEST_F(ApartadosProceso, MuchosHilosALaVez) {
     quarn::eliminarApartados();
     for (int h = 0; h < kHilos; ++h) {
         for (int i = 0; i < kPorHilo; ++i) {
-            EXPECT_TRUE(anotados[h][i]) << nombre(h, i);
             EXPECT_EQ(fs::exists(dir.file(nombre(h, i))), i % 2 == 1) << nombre(h, i);
         }
     }
 }
+
+#ifndef _WIN32
+// SIGTERM that comes while a section is held, nested, raised on the same thread or sent by another, waits:
+// the process goes on to the end of the outer section, and only then removes its files apart and ends
+// by that signal. Run in a child process that installs the handler.
+TEST_F(ApartadosProceso, SenalEsperaAlFinDeLaSeccion) {
+    const struct {
+        const char* como;
+        bool otroHilo;
+    } casos[] = {{"raised on the thread that holds the section", false}, {"sent by another thread", true}};
+    for (const auto& c : casos) {
+        const std::string aparte = dir.write("aparte.tmp", "x");
+        const std::string marca = dir.file("marca");
+        fs::remove(marca);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            quarn::instalarEliminacionApartados();
+            quarn::anotarApartado(aparte);
+            {
+                const quarn::SenalesRetenidas seccion;
+                {
+                    const quarn::SenalesRetenidas anidada;
+                    if (c.otroHilo) {
+                        std::thread([] { ::kill(::getpid(), SIGTERM); }).join();
+                    } else {
+                        ::raise(SIGTERM);
+                    }
+                }
+                dir.write("marca", "viva");  // the inner section's end acted on nothing
+            }
+            ::_exit(0);  // not reached: the outer section's end ends the process
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGTERM) << c.como << ": " << estado;
+        EXPECT_EQ(dir.read("marca"), "viva") << c.como;
+        EXPECT_FALSE(fs::exists(aparte)) << c.como;
+    }
+}
+#endif
 
 // --- The writer's files apart ------------------------------------------------------------------------
 

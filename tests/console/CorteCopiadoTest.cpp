@@ -74,13 +74,20 @@ TEST(CorteCopiado, SamePiecesAsTheLineByLineCut) {
     }
 }
 
+// Writes reg.txt of 9 lines, counts it into `mapa` (every 2 lines noted) and rewrites it with its first
+// 3 lines: a register changed since its count. Returns its path.
+std::string acortadoTrasContarlo(const TempDir& dir, quarn::MapaLineas& mapa) {
+    const std::string ruta = dir.write("reg.txt", lineas(9));
+    ArchivoUtil().contarFilas(ruta, &mapa);
+    dir.write("reg.txt", lineas(3));
+    return ruta;
+}
+
 TEST(CorteCopiado, AFileChangedSinceItWasCountedIsCutAsItIsNow) {
     TempDir dir;
-    const std::string ruta = dir.write("reg.txt", lineas(9));
     ArchivoUtil herramientas;
     quarn::MapaLineas mapa(2);
-    herramientas.contarFilas(ruta, &mapa);
-    dir.write("reg.txt", lineas(3));
+    const std::string ruta = acortadoTrasContarlo(dir, mapa);
     ASSERT_EQ(herramientas.cortarFilas(ruta, 2, false, &mapa), 3);
     EXPECT_EQ(dir.read("reg.txt1"), lineas(1));
     EXPECT_EQ(dir.read("reg.txt2"), lineas(3).substr(lineas(1).size()));
@@ -93,12 +100,10 @@ TEST(CorteCopiado, AFileChangedSinceItWasCountedIsCutAsItIsNow) {
 // is what the copy meets when the file shrinks right after the cut's check.
 TEST(CorteCopiado, ARegisterThatShrinksWhileCutIsAReadFailure) {
     TempDir dir;
-    const std::string ruta = dir.write("reg.txt", lineas(9));
     ArchivoUtil herramientas;
     quarn::MapaLineas mapa(2);
-    herramientas.contarFilas(ruta, &mapa);
+    const std::string ruta = acortadoTrasContarlo(dir, mapa);
     ASSERT_TRUE(mapa.limpio);
-    dir.write("reg.txt", lineas(3));
     {
         quarn::LecturaCruda ahora;
         ASSERT_TRUE(ahora.abrir(ruta));

@@ -52,13 +52,13 @@ void procesarBloque(std::array<uint32_t, 8>& h, const unsigned char* bloque) {
 std::string resumenSha256(std::string_view datos) {
     std::array<uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                  0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    size_t i = 0;
-    for (; i + 64 <= datos.size(); i += 64)
+    const size_t resto = datos.size() % 64;
+    const size_t enteros = datos.size() - resto;
+    for (size_t i = 0; i < enteros; i += 64)
         procesarBloque(h, reinterpret_cast<const unsigned char*>(datos.data() + i));
     // The rest, a 1 bit, zeros up to 8 bytes short of a block's end, and the length in bits.
     std::array<unsigned char, 128> cola{};
-    const size_t resto = datos.size() - i;
-    for (size_t j = 0; j < resto; ++j) cola[j] = static_cast<unsigned char>(datos[i + j]);
+    for (size_t j = 0; j < resto; ++j) cola[j] = static_cast<unsigned char>(datos[enteros + j]);
     cola[resto] = 0x80;
     const size_t largo = resto + 9 <= 64 ? 64 : 128;
     const uint64_t bits = uint64_t{datos.size()} * 8;

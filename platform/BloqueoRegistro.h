@@ -16,10 +16,10 @@ namespace quarn {
 
 // The hold of one run on one register. Each key is named after its SHA-256. Linux: an abstract unix
 // socket bound to the key's name (the name is free again when the socket is closed, also by the end of
-// its process; a second bind, from any thread or process, fails). Windows: a named mutex in the global
-// namespace (runs of every session and user see it), the name key taken without letter case, plus a
-// table of the process's own holds, since a mutex lets the thread that owns it take it again.
-// Thread-safe: holders in any threads and processes exclude each other. Windows: the object must be
+// its process; a second bind, from any thread or process of the same network namespace, fails). Windows: a
+// named mutex in the global namespace (runs of every session and user see it), the name key taken without
+// letter case, plus a table of the process's own holds, since a mutex lets the thread that owns it take it
+// again. Thread-safe: holders in any threads and processes exclude each other. Windows: the object must be
 // destroyed by the thread that made it (a mutex is released by its owner only).
 class BloqueoRegistro {
   public:

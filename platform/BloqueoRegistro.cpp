@@ -197,7 +197,8 @@ Toma tomar(const std::string& llave, std::vector<int>& llaves) {
 }  // namespace
 
 BloqueoRegistro::BloqueoRegistro(const std::string& ruta) {
-    // The name first, so that a run that finds the name held never looks at the file.
+    // The name's key, then the file's when the name leads to one: another holder of either makes this
+    // hold busy, and what was taken of it is let go at once.
     std::vector<std::string> llaves = {llaveNombre(ruta)};
     if (std::optional<std::string> archivo = llaveArchivo(ruta)) llaves.push_back(std::move(*archivo));
     for (const std::string& llave : llaves) {

@@ -110,8 +110,13 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
             if (!abierta || !pieza.crear(rutaTxt + std::to_string(k), llamada) ||
                 !pieza.copiar(entrada, hasta - entrada.posicion()) || !pieza.cerrar()) {
                 pieza.cerrar();
-                fallo.lectura = !abierta || entrada.fallo();
-                fallo.error = fallo.lectura ? entrada.error() : pieza.error();
+                // A register that ended before the piece's last byte shrank since it was counted: a
+                // failure to read it, whatever the piece's writer noted.
+                std::string_view resto;
+                const bool acortado = abierta && !entrada.fallo() && entrada.posicion() < hasta &&
+                                      !entrada.leer(resto, 1) && !entrada.fallo();
+                fallo.lectura = !abierta || entrada.fallo() || acortado;
+                fallo.error = fallo.lectura && !acortado ? entrada.error() : pieza.error();
                 if (fallo.error.empty()) fallo.error = "failed";
                 return;
             }
@@ -124,10 +129,8 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
     for (long long k = 1; k <= piezas; ++k) {
         const Fallo& fallo = fallos[static_cast<size_t>(k - 1)];
         if (fallo.error.empty()) continue;
-        // What the cut piece by piece leaves: no piece after an unreadable input, none after the one
-        // that could not be written.
-        for (long long j = fallo.lectura ? 1 : k + 1; j <= piezas; ++j)
-            llamada.eliminar(rutaTxt + std::to_string(j));
+        // A failed cut leaves no piece.
+        for (long long j = 1; j <= piezas; ++j) llamada.eliminar(rutaTxt + std::to_string(j));
         if (fallo.lectura) {
             reportarFallo("ERROR:No se pudo leer el archivo " + rutaTxt, fallo.error);
         } else {
@@ -169,13 +172,22 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
     std::string linea;
     long long i = 1;  // number of the next line written, over the whole file
     int n = 0;
+    // A failed cut leaves none of the pieces it created.
+    auto quitarPiezas = [&] {
+        pieza.close();
+        for (long long k = 1; k <= n; ++k) llamada.eliminar(rutaTxt + std::to_string(k));
+    };
     for (bool fin = false; !fin;) {
         // An empty line read on a boundary comes back here with the same i: it opens one more piece.
         if (i == 1 || i % cantCorte == 0) {
-            if (!cerrarSalida(pieza, rutaPieza)) throw quarn::FinProceso(-1);
+            if (!cerrarSalida(pieza, rutaPieza)) {
+                quitarPiezas();
+                throw quarn::FinProceso(-1);
+            }
             rutaPieza = rutaTxt + std::to_string(++n);
             if (!pieza.open(rutaPieza, llamada)) {
                 reportarFallo("ERROR:No se pudo escribir el archivo " + rutaPieza, pieza.error());
+                quitarPiezas();
                 throw quarn::FinProceso(-1);
             }
         }
@@ -204,12 +216,14 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
     }
     if (entrada.failed()) {
         // An input that cannot be read leaves no piece behind, as one that cannot be opened.
-        pieza.close();
-        for (long long k = 1; k <= n; ++k) llamada.eliminar(rutaTxt + std::to_string(k));
+        quitarPiezas();
         falloLectura(entrada, rutaTxt);
     }
     entrada.close();
-    if (!cerrarSalida(pieza, rutaPieza)) throw quarn::FinProceso(-1);
+    if (!cerrarSalida(pieza, rutaPieza)) {
+        quitarPiezas();
+        throw quarn::FinProceso(-1);
+    }
     return colocar(n);
 }
 

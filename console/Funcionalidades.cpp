@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/BloqueoRegistro.h"
 #include "platform/CNumeros.h"
 
 namespace quarn {
@@ -24,6 +25,13 @@ bool faltan(const Contexto& ctx, size_t necesarios) {
 
 }  // namespace
 
+Resultado rechazarRegistroOcupado(const Contexto& ctx, const std::string& ruta) {
+    const std::string mensaje = "ERROR:" + quarn::BloqueoRegistro::motivoOcupado(ruta);
+    ctx.log.debug(mensaje);
+    std::fputs((mensaje + "\n").c_str(), stdout);
+    return kEstadoError;
+}
+
 Resultado ejecutarWc(const Contexto& ctx) {
     if (faltan(ctx, 1)) return faltanArgumentos(ctx, "ERROR:Ingrese la ruta del archivo a contar ");
     const int filas = ctx.archivoUtil.contarFilas(ctx.argumentos[0]);
@@ -39,6 +47,10 @@ Resultado ejecutarSplit(const Contexto& ctx) {
     if (cantCorte == 0) return faltanArgumentos(ctx, kError);  // the cut divides by the size
     const bool serie = ctx.argumentos.size() > 2 && ctx.argumentos[2] == "s";
     ctx.log.debug("split inicia ");
+    // The pieces are a run's pieces of the same register: no cut while a run holds it, no run while
+    // this cut goes on.
+    const quarn::BloqueoRegistro bloqueo(ctx.argumentos[0]);
+    if (bloqueo.ocupado()) return rechazarRegistroOcupado(ctx, ctx.argumentos[0]);
     const int piezas = ctx.archivoUtil.cortarFilas(ctx.argumentos[0], cantCorte, serie);
     std::printf("%d", piezas);
     ctx.log.debug("split finaliza ");
@@ -62,6 +74,10 @@ Resultado ejecutarJoin(const Contexto& ctx) {
 Resultado ejecutarEnum(const Contexto& ctx) {
     if (faltan(ctx, 1)) return faltanArgumentos(ctx, "ERROR:Ingrese la ruta del archivo a enumerar ");
     ctx.log.debug("inicia enumeracion ");
+    // The numbered file is the register a run validates: not rewritten while a run holds it.
+    const std::string numerado = ctx.argumentos[0] + ".enu";
+    const quarn::BloqueoRegistro bloqueo(numerado);
+    if (bloqueo.ocupado()) return rechazarRegistroOcupado(ctx, numerado);
     const int resultado = ctx.archivoUtil.enumerarArchivoTxt(ctx.argumentos[0]);
     ctx.log.debug("fin enumeracion  ");
     return resultado;

@@ -45,13 +45,19 @@ class Resultado {
     int alCerrar_ = 0;
 };
 
+// Ends a command whose register `ruta` another run holds (BloqueoRegistro), before it writes anything:
+// "ERROR:" and the reason on standard output (with a line end) and in the log; -1 at once.
+Resultado rechazarRegistroOcupado(const Contexto& ctx, const std::string& ruta);
+
 // "wc" path: prints the line count, bare.
 Resultado ejecutarWc(const Contexto& ctx);
-// "split" path size [s]: cuts into pieces path1..pathn and prints n, bare.
+// "split" path size [s]: cuts into pieces path1..pathn and prints n, bare; -1 at once, nothing
+// written, when a run holds the register `path` (BloqueoRegistro), which the cut holds while it lasts.
 Resultado ejecutarSplit(const Contexto& ctx);
 // "join" output pattern count: joins the pieces the pattern names with "[N]" = 1..count.
 Resultado ejecutarJoin(const Contexto& ctx);
-// "enum" path: numbers the register into path + ".enu"; always ends with the tool's result.
+// "enum" path: numbers the register into path + ".enu"; always ends with the tool's result. -1, nothing
+// written, when a run holds the register path + ".enu" (BloqueoRegistro), which enum holds while it lasts.
 Resultado ejecutarEnum(const Contexto& ctx);
 // "diff" first second output: the lines of first that second lacks.
 Resultado ejecutarDiff(const Contexto& ctx);

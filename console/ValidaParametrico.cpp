@@ -67,12 +67,7 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     // Held to the end of the run: another run on this register (under any name) stops here, before it
     // writes anything.
     const quarn::BloqueoRegistro bloqueo(ruta);
-    if (bloqueo.ocupado()) {
-        const std::string mensaje = "ERROR:" + quarn::BloqueoRegistro::motivoOcupado(ruta);
-        ctx.log.debug(mensaje);
-        std::fputs((mensaje + "\n").c_str(), stdout);
-        return -1;
-    }
+    if (bloqueo.ocupado()) return rechazarRegistroOcupado(ctx, ruta);
 
     quarn::conservarMemoriaLiberada();
     // Every file the run reads is known before its first write, each resolved once: an output (piece,

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -51,7 +52,11 @@ std::vector<char*> punteros(std::vector<std::string>& textos) {
         if (setrlimit(RLIMIT_AS, &limite) != 0) _exit(127);
     }
     if (l.limiteArchivo != 0) {
-        const rlimit limite{l.limiteArchivo, l.limiteArchivo};
+        // The soft limit only, and never above the hard one: a hard limit lower than the test's stays
+        // and is the limit (a process may not raise it), and the child may still raise its soft one.
+        rlimit limite{};
+        if (getrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(127);
+        limite.rlim_cur = std::min<rlim_t>(l.limiteArchivo, limite.rlim_max);
         if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(127);
     }
     for (const int senal : l.senalesIgnoradas) signal(senal, SIG_IGN);

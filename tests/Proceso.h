@@ -26,7 +26,8 @@ struct Lanzamiento {
     std::vector<std::pair<std::string, std::string>> entorno;  // variables set for it, over the test's own
     unsigned long limiteMemoria = 0;                           // its address-space limit in bytes; 0: none
     // The size, in bytes, past which it may not write a file (its standard streams' included); a write
-    // past it ends the child with SIGXFSZ. 0: none.
+    // past it ends the child with SIGXFSZ. 0: none. Set as the child's soft limit; a lower hard limit
+    // that the test runs under is kept and holds instead.
     unsigned long limiteArchivo = kLimiteArchivoHijo;
     unsigned segundos = kSegundosHijo;  // an alarm that ends it then (SIGALRM); 0: none
     std::vector<int> senalesIgnoradas;  // signals ignored from its start (as by a shell)

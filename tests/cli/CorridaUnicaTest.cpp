@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -115,16 +117,17 @@ class CorridaUnica : public Cli {
         return r;
     }
 
-    // Starts "valida-parametrico datos/ reg.enu 2 1 1" in x/y, its piece a FIFO, and returns once the run
-    // has read the piece's first line: it then holds the register and waits for the rest.
-    void retener() {
-        const std::string fifo = datos + "reg.enu1";
+    // Starts "valida-parametrico datos/ <archivo> 2 1 1" in x/y, its piece a FIFO, and returns once the
+    // run has read the piece's first line: it then holds the register and waits for the rest.
+    void retener(const std::string& archivo = "reg.enu") {
+        retenido_ = archivo;
+        const std::string fifo = datos + archivo + "1";
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
         // Open for reading and writing, so that the run's open of the piece never waits for a writer.
         const int ambos = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
         ASSERT_GE(ambos, 0);
         Lanzamiento l;
-        l.argv = {programa, "valida-parametrico", datos, "reg.enu", "2", "1", "1"};
+        l.argv = {programa, "valida-parametrico", datos, archivo, "2", "1", "1"};
         l.carpeta = trabajo();
         l.salida = raiz.file("stdout-retenida");
         l.error = raiz.file("stderr-retenida");
@@ -164,7 +167,7 @@ class CorridaUnica : public Cli {
         pid_ = -1;
         c.salida.out = TempDir::readBytes(raiz.file("stdout-retenida"));
         c.salida.err = TempDir::readBytes(raiz.file("stderr-retenida"));
-        c.resultados = resultados(datos + "reg.enu");
+        c.resultados = resultados(datos + retenido_);
         return c;
     }
 
@@ -177,8 +180,8 @@ class CorridaUnica : public Cli {
         pid_ = -1;
         if (escritor_ >= 0) close(escritor_);
         escritor_ = -1;
-        fs::remove(datos + "reg.enu1");
-        raiz.write("datos/reg.enu1", pieza);
+        fs::remove(datos + retenido_ + "1");
+        raiz.write("datos/" + retenido_ + "1", pieza);
     }
 
     // The line the refused run writes on standard output and in its log.
@@ -186,21 +189,37 @@ class CorridaUnica : public Cli {
         return "ERROR:El registro " + ruta + " ya se esta validando en otra corrida";
     }
 
-    // Checks that "valida-parametrico <carpeta> <archivo> 2 2" (cutting the register itself) is refused:
-    // status -1, the message on standard output and in its log, nothing else there, and datos/ as it was.
+    // Checks that "valida-parametrico <carpeta> <archivo> 2 2" (cutting the register itself) is refused.
     void comprobarRechazo(const std::string& carpeta, const std::string& archivo) const {
+        comprobarRechazo({"valida-parametrico", carpeta, archivo, "2", "2"}, carpeta + archivo,
+                         "valida-parametrico :inicia ");
+    }
+
+    // Checks that the command `args`, whose register `registro` a run holds, is refused: status -1, the
+    // message on standard output and in its log after its first line of its own, `inicio`, nothing else
+    // there, and datos/ as it was.
+    void comprobarRechazo(const std::vector<std::string>& args, const std::string& registro,
+                          const std::string& inicio) const {
         const auto antes = fotografia(datos);
         fs::remove(raiz.path() / "otra" / "logs" / nombreLog());
-        const Salida s = ejecutarAparte({"valida-parametrico", carpeta, archivo, "2", "2"}, kLimiteRechazo);
-        const std::string caso = carpeta + archivo;
+        const Salida s = ejecutarAparte(args, kLimiteRechazo);
+        const std::string caso = args[0] + " " + registro;
         EXPECT_EQ(s.estado, 255) << caso << "\n" << s.err;
-        EXPECT_EQ(s.out, mensaje(caso) + (kProgramaWindows ? "\r\n" : "\n")) << caso;
+        EXPECT_EQ(s.out, mensaje(registro) + (kProgramaWindows ? "\r\n" : "\n")) << caso;
         EXPECT_EQ(s.err, "") << caso;
-        std::vector<std::string> esperado = inicioLog(6, "valida-parametrico");
-        esperado.push_back("valida-parametrico :inicia ");
-        esperado.push_back(mensaje(caso));
+        std::vector<std::string> esperado = inicioLog(static_cast<int>(args.size() + 1), args[0]);
+        esperado.push_back(inicio);
+        esperado.push_back(mensaje(registro));
         EXPECT_EQ(lineasLog(raiz.path() / "otra" / "logs" / nombreLog()), esperado) << caso;
-        EXPECT_EQ(fotografia(datos), antes) << caso << ": the refused run wrote in the data folder";
+        EXPECT_EQ(fotografia(datos), antes) << caso << ": the refused command wrote in the data folder";
+    }
+
+    // Leaves datos/ as SetUp made it: prop.properties and reg.enu, nothing else.
+    void restaurarDatos() const {
+        for (const fs::directory_entry& e : fs::directory_iterator(datos)) {
+            if (e.path().filename() != "prop.properties") fs::remove(e.path());
+        }
+        raiz.write("datos/reg.enu", pieza);
     }
 
     std::string datos;
@@ -208,6 +227,7 @@ class CorridaUnica : public Cli {
     Corrida solo;
 
   private:
+    std::string retenido_;  // the register's name in datos/ that the held run validates
     pid_t pid_ = -1;
     int escritor_ = -1;
     size_t enviada_ = 0;  // bytes of the piece written to the FIFO
@@ -237,6 +257,63 @@ TEST_F(CorridaUnica, SegundaCorridaRechazada) {
     fs::remove(datos + "reg.enu1");
     raiz.write("datos/reg.enu1", pieza);
     compararConSolo(validarAparte(datos + "./", "reg.enu"), solo);
+}
+
+// The register's name stays held while its file changes under it: a second run over the same name is
+// refused after the register was replaced by a rename (as exporters and editors save a file), after a
+// link to it was retargeted, and when the held run was given its pieces and there is no register at
+// all. The held run then gives what it gives alone.
+TEST_F(CorridaUnica, ElNombreSigueRetenidoTrasCambiarSuArchivo) {
+    struct Caso {
+        const char* caso;
+        std::string archivo;  // the held run's register, in datos/
+        std::function<void()> antes, cambio;
+    };
+    const std::vector<Caso> casos = {
+        {"the register replaced by a rename", "reg.enu", [] {},
+         [this] {
+             raiz.write("datos/nuevo.enu", pieza);
+             fs::rename(datos + "nuevo.enu", datos + "reg.enu");
+         }},
+        {"a link to the register retargeted", "enlace.enu",
+         [this] { fs::create_symlink("reg.enu", datos + "enlace.enu"); },
+         [this] {
+             raiz.write("datos/otro.enu", pieza);
+             fs::remove(datos + "enlace.enu");
+             fs::create_symlink("otro.enu", datos + "enlace.enu");
+         }},
+        {"pieces given and no register", "reg.enu", [this] { fs::remove(datos + "reg.enu"); }, [] {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.antes();
+        ASSERT_NO_FATAL_FAILURE(retener(c.archivo));
+        c.cambio();
+        comprobarRechazo(datos, c.archivo);
+        compararConSolo(soltar(), solo);
+        restaurarDatos();
+    }
+}
+
+// While a run holds its register, "split" of the register (a run's pieces) and "enum" that writes it
+// are refused as a second run is, writing nothing; the run then gives what it gives alone.
+TEST_F(CorridaUnica, SplitYEnumRechazadosMientrasUnaCorridaRetiene) {
+    raiz.write("datos/reg", "1|a\n");
+    ASSERT_NO_FATAL_FAILURE(retener());
+    comprobarRechazo({"split", datos + "reg.enu", "3"}, datos + "reg.enu", "split inicia ");
+    comprobarRechazo({"enum", datos + "reg"}, datos + "reg.enu", "inicia enumeracion ");
+    compararConSolo(soltar(), solo);
+}
+
+// Another program's lock on the register (a shared flock, as a backup or an indexer takes) is not a
+// run: the run goes on and gives what it gives alone.
+TEST_F(CorridaUnica, FlockDeOtroProgramaNoRetiene) {
+    raiz.write("datos/reg.enu1", pieza);
+    const int fd = open((datos + "reg.enu").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_SH | LOCK_NB), 0);
+    compararConSolo(validarAparte(datos, "reg.enu"), solo);
+    close(fd);
 }
 
 // A run killed with SIGKILL while it validates holds the register no longer: the next run goes on and

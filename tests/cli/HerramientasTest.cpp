@@ -191,6 +191,9 @@ TEST_F(Cli, SplitConPiezaQueNoSePuedeCrear) {
     EXPECT_EQ(s.out, "");
     EXPECT_EQ(s.err.rfind("ERROR:No se pudo escribir el archivo reg.txt2", 0), 0u) << s.err;
     EXPECT_EQ(log().back().rfind("ERROR:No se pudo escribir el archivo reg.txt2", 0), 0u);
+    // The failed cut removes the piece it had written; the folder in a piece's place stays.
+    EXPECT_FALSE(existe("reg.txt1"));
+    EXPECT_TRUE(fs::is_directory(trabajo() / "reg.txt2"));
 }
 
 TEST_F(Cli, JoinSaltaLaPiezaFaltante) {

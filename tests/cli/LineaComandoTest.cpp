@@ -1,6 +1,8 @@
 // Start-up, dispatch, the monthly log and the missing-argument statuses of appQuarnC.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -201,6 +203,28 @@ TEST_F(Cli, LogQueNoSePuedeAbrirTerminaConEstado1) {
               "Error al abrir " +
                   rutaNativa("./" + nombreLog()) + "\n");
     EXPECT_FALSE(existe("reg.txt1"));
+}
+
+// The tests run under whatever limits they were started with: a hard file-size limit lower than the one
+// the harness sets for a child stays and holds, and the program runs and reports as usual. Set in a
+// child of the test, since a hard limit once lowered cannot be raised again.
+TEST_F(Cli, LimiteDuroDeTamanoMenorQueElDelHijo) {
+    QUARN_SOLO_LINUX("the wine server the Windows program starts would keep the lowered limit");
+    escribir("reg.txt", "a\nb\n");
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        const rlim_t duro = kLimiteArchivoHijo / 2;
+        const rlimit limite{duro, duro};
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(2);
+        const Salida s = ejecutar({"wc", "reg.txt"});
+        _exit(s.estado == 0 && s.out == "2" ? 0 : s.estado == 127 ? 3 : 4);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_NE(WEXITSTATUS(estado), 3) << "the program's child was not set up (status 127)";
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
 }
 
 }  // namespace

@@ -260,13 +260,14 @@ TEST_F(Cli, DosSalidasQueSonUnArchivo) {
          "ERROR:No se pudo escribir el archivo reg2 (cannot write reg2: it is the same file as the output "
          "reg1)\n",
          {{"reg", kRegistro}, {"reg1", "l1\r\nl2\r\n"}, {"reg2", "l1\r\nl2\r\n"}}},
+        // The failed cut removes piece 1, which it created; the link stays, leading to no file.
         {"split whose piece 2 is a symbolic link to piece 1",
          {{"reg", kRegistro}},
          {"reg2", "reg1", true},
          {"split", "reg", "3"},
          "ERROR:No se pudo escribir el archivo reg2 (cannot write reg2: it is the same file as the output "
          "reg1)\n",
-         {{"reg", kRegistro}, {"reg1", "l1\r\nl2\r\n"}, {"reg2", "l1\r\nl2\r\n"}}},
+         {{"reg", kRegistro}, {"reg2", ""}}},
         {"intersec whose second output is a hard link of the first",
          {{"a", "x\ny\n"}, {"b", "y\n"}, {"out", "viejo\n"}},
          {"out.txt", "out"},

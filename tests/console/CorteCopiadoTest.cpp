@@ -3,10 +3,12 @@
 // that makes the map counts lines as text mode reads them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TempDir.h"
 #include "console/ArchivoUtil.h"
+#include "console/FinProceso.h"
 #include "platform/ArchivoCrudo.h"
 #include "platform/MapaLineas.h"
 #include "platform/TextFile.h"
@@ -14,6 +16,8 @@
 namespace quarn {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // `n` numbered lines "k|row k", each closed by CR LF.
 std::string lineas(int n) {
@@ -70,17 +74,48 @@ TEST(CorteCopiado, SamePiecesAsTheLineByLineCut) {
     }
 }
 
+// Writes reg.txt of 9 lines, counts it into `mapa` (every 2 lines noted) and rewrites it with its first
+// 3 lines: a register changed since its count. Returns its path.
+std::string acortadoTrasContarlo(const TempDir& dir, quarn::MapaLineas& mapa) {
+    const std::string ruta = dir.write("reg.txt", lineas(9));
+    ArchivoUtil().contarFilas(ruta, &mapa);
+    dir.write("reg.txt", lineas(3));
+    return ruta;
+}
+
 TEST(CorteCopiado, AFileChangedSinceItWasCountedIsCutAsItIsNow) {
     TempDir dir;
-    const std::string ruta = dir.write("reg.txt", lineas(9));
     ArchivoUtil herramientas;
     quarn::MapaLineas mapa(2);
-    herramientas.contarFilas(ruta, &mapa);
-    dir.write("reg.txt", lineas(3));
+    const std::string ruta = acortadoTrasContarlo(dir, mapa);
     ASSERT_EQ(herramientas.cortarFilas(ruta, 2, false, &mapa), 3);
     EXPECT_EQ(dir.read("reg.txt1"), lineas(1));
     EXPECT_EQ(dir.read("reg.txt2"), lineas(3).substr(lineas(1).size()));
     EXPECT_EQ(dir.read("reg.txt3"), "");
+}
+
+// A register that shrinks while its pieces are copied (after the cut found it as counted) fails the
+// cut as a register that cannot be read, not as a piece that cannot be written, and leaves no piece.
+// The shrink is made before the cut, with the count's map made to agree with the shorter file, which
+// is what the copy meets when the file shrinks right after the cut's check.
+TEST(CorteCopiado, ARegisterThatShrinksWhileCutIsAReadFailure) {
+    TempDir dir;
+    ArchivoUtil herramientas;
+    quarn::MapaLineas mapa(2);
+    const std::string ruta = acortadoTrasContarlo(dir, mapa);
+    ASSERT_TRUE(mapa.limpio);
+    {
+        quarn::LecturaCruda ahora;
+        ASSERT_TRUE(ahora.abrir(ruta));
+        mapa.version = ahora.version();
+        mapa.bytes = ahora.version().bytes;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(herramientas.cortarFilas(ruta, 2, false, &mapa), quarn::FinProceso);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("ERROR:No se pudo leer el archivo " + ruta + " (", 0), 0u) << err;
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(fs::exists(ruta + std::to_string(k))) << "piece " << k;
+    EXPECT_EQ(dir.read("reg.txt"), lineas(3));
 }
 
 TEST(ArchivoCrudo, CopiesSpansInOrderAcrossBlocks) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,7 +17,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -92,18 +95,86 @@ TEST_F(BloqueoRegistroTest, OtroHiloExcluye) {
     EXPECT_TRUE(BloqueoRegistro(ruta("reg.txt")).tomado());
 }
 
-// A path that leads to no file gives no hold and is not busy, however many take it; no file is made.
-TEST_F(BloqueoRegistroTest, RegistroAusente) {
-    const BloqueoRegistro a(ruta("falta.txt"));
-    const BloqueoRegistro b(ruta("falta.txt"));
-    for (const BloqueoRegistro* x : {&a, &b}) {
-        EXPECT_FALSE(x->tomado());
-        EXPECT_FALSE(x->ocupado());
+// A register's name stays held while its file changes: a register replaced by a rename, a link to it
+// retargeted, a register that is not there (a run given its pieces). Each row holds `primero`, makes
+// its change, then takes `segundo`, which must be busy, and `libre`, which must not.
+TEST(BloqueoRegistroNombre, ElNombreSigueTomadoTrasCambiarSuArchivo) {
+    struct Caso {
+        const char* caso;
+        std::function<void(const TempDir&)> antes, cambio;
+        std::string primero, segundo, libre;
+    };
+    auto nada = [](const TempDir&) {};
+    const std::vector<Caso> casos = {
+        {"a register replaced by a rename", nada,
+         [](const TempDir& d) {
+             d.write("nuevo.txt", "2|b\n");
+             fs::rename(d.path() / "nuevo.txt", d.path() / "reg.txt");
+         },
+         "reg.txt", "reg.txt", "otro.txt"},
+        {"a register that is not there", nada, nada, "falta.txt", "falta.txt", "sub/falta.txt"},
+        {"a register that is not there, under another spelling", nada, nada, "falta.txt", "sub/../falta.txt",
+         "sub/falta.txt"},
+#ifdef _WIN32
+        {"another letter case", nada, nada, "falta.txt", "FALTA.TXT", "sub/falta.txt"},
+        {"another letter case of the folder", nada, nada, "sub/reg.txt", "SUB/Reg.Txt", "reg.txt"},
+#else
+        {"a link to the register retargeted",
+         [](const TempDir& d) { fs::create_symlink("reg.txt", d.path() / "enlace.txt"); },
+         [](const TempDir& d) {
+             fs::remove(d.path() / "enlace.txt");
+             fs::create_symlink("otro.txt", d.path() / "enlace.txt");
+         },
+         "enlace.txt", "enlace.txt", "otro.txt"},
+        {"a link to the folder retargeted",
+         [](const TempDir& d) { fs::create_directory_symlink("sub", d.path() / "actual"); },
+         [](const TempDir& d) {
+             fs::create_directory(d.path() / "otra");
+             fs::remove(d.path() / "actual");
+             fs::create_directory_symlink("otra", d.path() / "actual");
+         },
+         "actual/falta.txt", "sub/falta.txt", "actual/falta.txt"},
+#endif
+    };
+    for (const Caso& c : casos) {
+        TempDir dir;
+        dir.write("reg.txt", "1|a\n");
+        dir.write("otro.txt", "1|a\n");
+        fs::create_directory(dir.path() / "sub");
+        c.antes(dir);
+        const BloqueoRegistro a(dir.file(c.primero));
+        ASSERT_TRUE(a.tomado()) << c.caso;
+        c.cambio(dir);
+        const BloqueoRegistro b(dir.file(c.segundo));
+        EXPECT_TRUE(b.ocupado()) << c.caso;
+        EXPECT_FALSE(b.tomado()) << c.caso;
+        const BloqueoRegistro libre(dir.file(c.libre));
+        EXPECT_TRUE(libre.tomado()) << c.caso;
+        EXPECT_FALSE(libre.ocupado()) << c.caso;
+        EXPECT_FALSE(fs::exists(dir.file("falta.txt"))) << c.caso << ": holding made a file";
     }
-    EXPECT_FALSE(fs::exists(ruta("falta.txt")));
 }
 
-// Holding leaves the folder as it was: no lock file beside the register, before or after.
+#ifndef _WIN32
+// A lock that another program takes on the register (flock, shared or exclusive, from another open
+// file) is not a run: the register is taken.
+TEST_F(BloqueoRegistroTest, OtroProgramaConFlockNoEsUnaCorrida) {
+    for (const int modo : {LOCK_SH, LOCK_EX}) {
+        const int fd = open(ruta("reg.txt").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(flock(fd, modo | LOCK_NB), 0);
+        {
+            const BloqueoRegistro b(ruta("sub/enlace.txt"));
+            EXPECT_TRUE(b.tomado()) << modo;
+            EXPECT_FALSE(b.ocupado()) << modo;
+        }
+        close(fd);
+    }
+}
+#endif
+
+// Holding leaves the folder as it was: no lock file beside the register (nor for one that is not
+// there), before or after.
 TEST_F(BloqueoRegistroTest, NoDejaArchivos) {
     auto nombres = [this] {
         std::vector<std::string> r;
@@ -114,7 +185,9 @@ TEST_F(BloqueoRegistroTest, NoDejaArchivos) {
     const std::vector<std::string> antes = nombres();
     {
         const BloqueoRegistro a(ruta("reg.txt"));
+        const BloqueoRegistro ausente(ruta("falta.txt"));
         ASSERT_TRUE(a.tomado());
+        ASSERT_TRUE(ausente.tomado());
         EXPECT_EQ(nombres(), antes);
     }
     EXPECT_EQ(nombres(), antes);

@@ -49,7 +49,10 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     ValidacionDataArchivoPlano vp;
     ProgramQuarnMain pm(log);
-    pm.cargarParametros(carpeta + "prop.properties");
+    // Run on its own (no run's files lent), the pieces are there already and are read; each worker's
+    // results are outputs, placed here once every worker has ended.
+    ArchivosPrestadosOPropios archivos(corrida);
+    pm.cargarParametros(carpeta + "prop.properties", &*archivos);
     vp.asignarParametros();
 
     TablaHilos hilos;
@@ -58,9 +61,6 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         return true;
     }
     log->debug("Se procesara " + std::to_string(nProc));
-    // Run on its own (no run's files lent), the pieces are there already and are read; each worker's
-    // results are outputs, placed here once every worker has ended.
-    ArchivosPrestadosOPropios archivos(corrida);
     if (archivos.propia()) {
         archivos->agregarEntrada(carpeta + archivo);
         archivos->agregarEntrada(pm.rutaSqlite());

@@ -115,16 +115,18 @@ class CorridaUnica : public Cli {
         return r;
     }
 
-    // Starts "valida-parametrico datos/ reg.enu 2 1 1" in x/y, its piece a FIFO, and returns once the run
-    // has read the piece's first line: it then holds the register and waits for the rest.
-    void retener() {
+    // Starts "valida-parametrico <carpeta> reg.enu 2 1 1" in x/y (`carpeta`: datos/ or a name for it),
+    // its piece datos/reg.enu1 a FIFO, and returns once the run has read the piece's first line: it then
+    // holds the register and waits for the rest.
+    void retener() { retener(datos); }
+    void retener(const std::string& carpeta) {
         const std::string fifo = datos + "reg.enu1";
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
         // Open for reading and writing, so that the run's open of the piece never waits for a writer.
         const int ambos = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
         ASSERT_GE(ambos, 0);
         Lanzamiento l;
-        l.argv = {programa, "valida-parametrico", datos, "reg.enu", "2", "1", "1"};
+        l.argv = {programa, "valida-parametrico", carpeta, "reg.enu", "2", "1", "1"};
         l.carpeta = trabajo();
         l.salida = raiz.file("stdout-retenida");
         l.error = raiz.file("stderr-retenida");
@@ -237,6 +239,21 @@ TEST_F(CorridaUnica, SegundaCorridaRechazada) {
     fs::remove(datos + "reg.enu1");
     raiz.write("datos/reg.enu1", pieza);
     compararConSolo(validarAparte(datos + "./", "reg.enu"), solo);
+}
+
+// A link to the data folder retargeted while a run goes on ("actual" -> datos/, then -> dic/, a copy of
+// it): the run works in what it resolved at its start. It gives what it gives alone, in datos/, and
+// writes nothing in dic/.
+TEST_F(CorridaUnica, EnlaceDeCarpetaCambiadoDuranteLaCorrida) {
+    QUARN_SOLO_LINUX("a folder link that the program follows");
+    fs::copy(raiz.path() / "datos", raiz.path() / "dic");
+    const auto dic = fotografia(raiz.file("dic"));
+    fs::create_directory_symlink("datos", raiz.path() / "actual");
+    ASSERT_NO_FATAL_FAILURE(retener(raiz.file("actual") + "/"));
+    fs::remove(raiz.path() / "actual");
+    fs::create_directory_symlink("dic", raiz.path() / "actual");
+    compararConSolo(soltar(), solo);
+    EXPECT_EQ(fotografia(raiz.file("dic")), dic) << "the run wrote in the folder the link now leads to";
 }
 
 // A run killed with SIGKILL while it validates holds the register no longer: the next run goes on and

@@ -33,16 +33,13 @@ std::vector<std::string> resultadosUnidos(const std::string& ruta) {
     return salidas;
 }
 
-// The outputs of a run of `ruta` that the run reads back, for pieces `desde`..`hasta`: each piece (when
-// the run cuts them, `conPiezas`) and its results.
-std::vector<std::string> salidasPiezas(const std::string& ruta, long long desde, long long hasta,
-                                       bool conPiezas) {
+// The outputs of a run of `ruta` that the run reads back for its piece `k`: the piece (when the run cuts
+// it, `conPieza`) and its results.
+std::vector<std::string> salidasPieza(const std::string& ruta, long long k, bool conPieza) {
     std::vector<std::string> salidas;
-    for (long long k = desde; k <= hasta; ++k) {
-        const std::string pieza = ruta + std::to_string(k);
-        if (conPiezas) salidas.push_back(pieza);
-        for (const char* sufijo : kSufijos) salidas.push_back(pieza + sufijo);
-    }
+    const std::string pieza = ruta + std::to_string(k);
+    if (conPieza) salidas.push_back(pieza);
+    for (const char* sufijo : kSufijos) salidas.push_back(pieza + sufijo);
     return salidas;
 }
 
@@ -91,9 +88,14 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
         corrida.agregarEntrada(baseDatos);
     ctx.archivoUtil.notarLog(corrida);
     // Declares the joined results, then the outputs of pieces `desde`..`hasta`, which the run reads back.
+    // Piece by piece, so that a large piece count never holds all its names at once.
     auto declarar = [&](long long desde, long long hasta, bool conPiezas) {
-        return (desde > 1 || ctx.archivoUtil.declararSalidas(corrida, resultadosUnidos(ruta))) &&
-               ctx.archivoUtil.declararSalidas(corrida, salidasPiezas(ruta, desde, hasta, conPiezas), true);
+        if (desde == 1 && !ctx.archivoUtil.declararSalidas(corrida, resultadosUnidos(ruta))) return false;
+        for (long long k = desde; k <= hasta; ++k) {
+            if (!ctx.archivoUtil.declararSalidas(corrida, salidasPieza(ruta, k, conPiezas), true))
+                return false;
+        }
+        return true;
     };
     int n;
     if (ctx.argumentos.size() > 4) {

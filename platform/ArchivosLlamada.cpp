@@ -83,17 +83,21 @@ ArchivosLlamada::~ArchivosLlamada() {
 std::pair<const std::string, ArchivosLlamada::Nombre>& ArchivosLlamada::nombre(
     const std::string& ruta) const {
     auto [it, nuevo] = nombres_.try_emplace(ruta);
-    if (nuevo) it->second.ruta = resolucion_.resolver(ruta);
+    if (nuevo) {
+        it->second.ruta = resolucion_.resolver(ruta);
+        if (std::string clave = claveRuta(it->second.ruta); clave != it->second.ruta)
+            it->second.clave = std::move(clave);
+    }
     return *it;
 }
 
 void ArchivosLlamada::agregarEntrada(const std::string& ruta) {
     std::lock_guard<std::mutex> lock(mutex_);
-    const std::string& resuelta = nombre(ruta).second.ruta;
-    if (const std::optional<IdentidadEnDisco> id = identidadEnDisco(resuelta)) {
+    const Nombre& datos = nombre(ruta).second;
+    if (const std::optional<IdentidadEnDisco> id = identidadEnDisco(datos.ruta)) {
         archivos_[*id].entrada = true;
     } else {
-        entradasSinArchivo_.insert(claveRuta(resuelta));
+        entradasSinArchivo_.insert(claveDe(datos));
     }
 }
 
@@ -135,7 +139,7 @@ std::optional<FalloSalida> ArchivosLlamada::agregarSalida(const std::string& rut
         Nota& nota = archivos_[*id];
         if (nota.salida == nullptr) nota.salida = &nombreSalida;
     }
-    salidasPorRuta_.emplace(claveRuta(datos.ruta), &nombreSalida);
+    salidasPorRuta_.emplace(claveDe(datos), &nombreSalida);
     return std::nullopt;
 }
 
@@ -160,7 +164,12 @@ ArchivosLlamada::Decision ArchivosLlamada::decidir(const IdentidadEnDisco& id, c
     auto& [nombreSalida, datos] = nombre(destino);
     Nota& nota = archivos_[id];
     nota.salida = &nombreSalida;
-    const std::string clave = claveRuta(objetivo);
+    std::string_view clave = claveDe(datos);
+    if (objetivo != datos.ruta) {
+        // Opened elsewhere than resolved (the name became a link since): that file's key is kept apart.
+        if (std::string otra = claveRuta(objetivo); otra != clave)
+            clave = *clavesAparte_.insert(std::move(otra)).first;
+    }
     // An input that led to no file when it was noted is this file when it resolved to where it is now.
     if (!nota.entrada && entradasSinArchivo_.erase(clave) > 0) nota.entrada = true;
     salidasPorRuta_.emplace(clave, &nombreSalida);

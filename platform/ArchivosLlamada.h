@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -92,6 +93,7 @@ class ArchivosLlamada {
     // A path as the call was given it, and what the call made of it.
     struct Nombre {
         std::string ruta;      // resolved once (ResolucionRutas)
+        std::string clave;     // claveRuta(ruta) when it is not `ruta` itself (Windows)
         std::string creadaEn;  // the file the call created for the output, when not `ruta` itself
         bool creada = false;   // the call created the output's file
         bool releida = false;  // an output the call reads back
@@ -104,6 +106,8 @@ class ArchivosLlamada {
         std::string aparte, objetivo, destino;
         IdentidadEnDisco id;
     };
+    // The key (claveRuta) of the path a Nombre was resolved to.
+    static std::string_view claveDe(const Nombre& n) { return n.clave.empty() ? n.ruta : n.clave; }
     // The entry of `nombre`, resolved when first met.  REQUIRES: mutex_ held
     std::pair<const std::string, Nombre>& nombre(const std::string& ruta) const;
     // Why the output `destino`, the file `id` (when known) at the resolved `objetivo`, cannot be written:
@@ -115,8 +119,11 @@ class ArchivosLlamada {
     mutable ResolucionRutas resolucion_;
     mutable std::unordered_map<std::string, Nombre> nombres_;  // every path met, as given
     std::unordered_map<IdentidadEnDisco, Nota, HashIdentidadEnDisco> archivos_;
-    std::unordered_map<std::string, const std::string*> salidasPorRuta_;  // claveRuta -> output's name
-    std::unordered_set<std::string> entradasSinArchivo_;  // claveRuta of inputs that led to no file
+    // The texts below view keys kept in nombres_ or in clavesAparte_, which never move: a call of many
+    // outputs keeps each path once.
+    std::unordered_map<std::string_view, const std::string*> salidasPorRuta_;  // claveRuta -> output's name
+    std::unordered_set<std::string_view> entradasSinArchivo_;  // claveRuta of inputs that led to no file
+    std::unordered_set<std::string> clavesAparte_;             // keys of files opened elsewhere than resolved
     std::optional<IdentidadEnDisco> idLog_;
     std::string claveLog_, rutaLog_;  // the log's resolved key, and its name as given
     std::vector<Apartada> apartadas_;

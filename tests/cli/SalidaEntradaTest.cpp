@@ -341,9 +341,7 @@ TEST_F(Cli, SalidaQueEsElLogSeRechaza) {
         EXPECT_EQ(s.estado, 255) << c.descripcion;
         const std::string linea = "ERROR:No se pudo escribir el archivo " + c.salida + " (cannot write " +
                                   c.salida + ": it is the monthly log " + rutaNativa(log) + ")";
-        EXPECT_NE(s.err.find(linea + (kProgramaWindows ? "\r\n" : "\n")), std::string::npos)
-            << c.descripcion << "\n"
-            << s.err;
+        EXPECT_NE(s.err.find(linea + "\n"), std::string::npos) << c.descripcion << "\n" << s.err;
         const std::string despues = leer(log);
         EXPECT_EQ(despues.substr(0, antes.size()), antes) << c.descripcion;
         EXPECT_NE(despues.find(linea + "\r\n", antes.size()), std::string::npos) << c.descripcion;

@@ -170,7 +170,11 @@ TEST_F(SalidaArchivoTest, DosSalidasQueSonUnArchivo) {
     };
     std::vector<Caso> casos = {
         {"g.txt", "h.txt", false}, {"g.txt", "./sub/../g.txt", false}, {"h.txt", "g.txt", true}};
-#ifndef _WIN32
+#ifdef _WIN32
+    // Names that differ only in case are one file there, also before it exists.
+    casos.push_back({"nueva.txt", "NUEVA.TXT", true});
+    casos.push_back({"G.txt", "g.TXT", false});
+#else
     casos.push_back({"g.txt", "simbolico.txt", false});
     casos.push_back({"nueva.txt", "rota.txt", false});
     casos.push_back({"rota.txt", "nueva.txt", true});

@@ -45,15 +45,16 @@ bool ArchivoUtil::colocarSalidas(quarn::ArchivosLlamada& llamada, bool exito) {
     return false;
 }
 
-bool ArchivoUtil::declararSalidas(quarn::ArchivosLlamada& llamada, const std::vector<std::string>& rutas) {
-    const std::optional<quarn::FalloSalida> fallo = llamada.agregarSalidas(rutas);
+bool ArchivoUtil::declararSalidas(quarn::ArchivosLlamada& llamada, const std::vector<std::string>& rutas,
+                                  bool releidas) {
+    const std::optional<quarn::FalloSalida> fallo = llamada.agregarSalidas(rutas, releidas);
     if (!fallo) return true;
     reportarFallo("ERROR:No se pudo escribir el archivo " + fallo->destino, fallo->error);
     return false;
 }
 
 void ArchivoUtil::notarLog(quarn::ArchivosLlamada& llamada) const {
-    if (log != nullptr) llamada.agregarEntrada(log->ruta());
+    if (log != nullptr) llamada.agregarLog(log->ruta());
 }
 
 void ArchivoUtil::falloLectura(const quarn::TextReader& entrada, const std::string& ruta) {
@@ -61,9 +62,10 @@ void ArchivoUtil::falloLectura(const quarn::TextReader& entrada, const std::stri
     throw quarn::FinProceso(-1);
 }
 
-int ArchivoUtil::contarFilas(const std::string& ruta, quarn::MapaLineas* mapa) {
+int ArchivoUtil::contarFilas(const std::string& ruta, quarn::MapaLineas* mapa,
+                             const quarn::ArchivosLlamada* llamada) {
     quarn::LecturaCruda entrada;
-    if (!entrada.abrir(ruta)) {
+    if (!(llamada != nullptr ? entrada.abrir(ruta, *llamada) : entrada.abrir(ruta))) {
         registrar("ERROR:No se encontro el archivo." + ruta);
         throw quarn::FinProceso(-1);
     }
@@ -85,7 +87,7 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
         return -1;
     {
         quarn::LecturaCruda entrada;
-        if (!entrada.abrir(rutaTxt) || !(entrada.version() == mapa.version) ||
+        if (!entrada.abrir(rutaTxt, llamada) || !(entrada.version() == mapa.version) ||
             entrada.version().bytes != mapa.bytes)
             return -1;  // changed since it was counted (or gone): the usual cut reads it as it is now
     }
@@ -102,7 +104,7 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
     auto copiar = [&](long long primera) {
         quarn::LecturaCruda entrada;
         quarn::EscrituraCruda pieza;
-        const bool abierta = entrada.abrir(rutaTxt);
+        const bool abierta = entrada.abrir(rutaTxt, llamada);
         for (long long k = primera; k <= piezas; k += nHilos) {
             Fallo& fallo = fallos[static_cast<size_t>(k - 1)];
             const uint64_t desde = k == 1 ? 0 : mapa.inicio((k - 1) * tam), hasta = mapa.inicio(k * tam);
@@ -163,7 +165,7 @@ int ArchivoUtil::cortarFilas(const std::string& rutaTxt, int cantCorte, bool ser
         if (const int n = cortarCopiando(rutaTxt, cantCorte, *mapa, llamada); n >= 0) return colocar(n);
     }
     quarn::TextReader entrada;
-    if (!entrada.open(rutaTxt)) {
+    if (!entrada.open(rutaTxt, llamada)) {
         std::fputs("Error: No se encontr el archivo.\n", stdout);
         throw quarn::FinProceso(-1);
     }
@@ -254,7 +256,7 @@ bool ArchivoUtil::unirArchivos(const std::string& ficheroUnir, std::string fichP
     for (long long k = 1; k <= cantCorte; ++k) {
         const std::string nombre = antes + std::to_string(k) + despues;
         quarn::TextReader pieza;
-        if (!pieza.open(llamada.lectura(nombre))) {
+        if (!pieza.open(nombre, llamada)) {
             std::printf("No encontrado el archivo %s\n", nombre.c_str());
             continue;
         }

@@ -31,7 +31,9 @@ class ArchivoUtil {
     // more. When the file cannot be opened or read: a log line and quarn::FinProceso(-1) is thrown.
     // `mapa`, when given, receives what the count found (its `paso` as the caller set it) for a
     // cut of the same file.
-    int contarFilas(const std::string& ruta, quarn::MapaLineas* mapa = nullptr);
+    // `llamada`, when given, is the call that reads the file: it is opened where the call resolved it.
+    int contarFilas(const std::string& ruta, quarn::MapaLineas* mapa = nullptr,
+                    const quarn::ArchivosLlamada* llamada = nullptr);
 
     // Cuts the non-empty lines of `rutaTxt` into the pieces `rutaTxt` + 1..n and returns n, counting
     // empty pieces. A new piece starts at line number 1 and at every multiple of |`cantCorte`|;
@@ -65,8 +67,9 @@ class ArchivoUtil {
 
     // Every line of `ruta` in order without its line end, empty lines kept; a final line end adds one
     // empty text, an empty file gives one empty text. A missing file: "Error: No se encontro el
-    // archivo." on standard output and quarn::FinProceso(-1) is thrown.
-    std::vector<std::string> llenarLista(const char* ruta);
+    // archivo." on standard output and quarn::FinProceso(-1) is thrown. `llamada`, when given, is the
+    // call that reads the file: it is opened where the call resolved it.
+    std::vector<std::string> llenarLista(const char* ruta, const quarn::ArchivosLlamada* llamada = nullptr);
 
     // Writes the lines of `s1` that `s2` lacks (multisets, byte order) to `s3`, with progress lines on
     // standard output. Returns false when `s3` could not be written (reported).
@@ -83,20 +86,21 @@ class ArchivoUtil {
     // Returns true when the call succeeded and every output was placed.
     bool colocarSalidas(quarn::ArchivosLlamada& llamada, bool exito);
 
-    // Declares `rutas` as outputs of `llamada` before anything is written. Two that are one file (or
-    // one that is the file of an output declared before) are reported in the form above, naming both,
-    // and false is returned.
-    [[nodiscard]] bool declararSalidas(quarn::ArchivosLlamada& llamada,
-                                       const std::vector<std::string>& rutas);
+    // Declares `rutas` as outputs of `llamada` before anything is written, `releidas` when the call reads
+    // them back (ArchivosLlamada::agregarSalida). Two that are one file (or one that is the file of an
+    // output declared before, or the log) are reported in the form above, naming both, and false is
+    // returned.
+    [[nodiscard]] bool declararSalidas(quarn::ArchivosLlamada& llamada, const std::vector<std::string>& rutas,
+                                       bool releidas = false);
+
+    // Notes the monthly log as the log of `llamada`: an output that is the log is refused.
+    void notarLog(quarn::ArchivosLlamada& llamada) const;
 
   private:
     int generarCarSecuencia(std::string* text);
     // The cut of a file that `mapa` shows clean, by raw copies; -1 when it does not apply.
     int cortarCopiando(const std::string& rutaTxt, int cantCorte, const quarn::MapaLineas& mapa,
                        quarn::ArchivosLlamada& llamada);
-    // Notes the monthly log as a file of `llamada`: an output that is the log is written apart, never
-    // into the file the log appends to.
-    void notarLog(quarn::ArchivosLlamada& llamada) const;
 
     void registrar(const std::string& texto);
     bool cerrarSalida(quarn::TextWriter& salida, const std::string& ruta);

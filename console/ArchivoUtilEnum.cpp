@@ -32,7 +32,7 @@ int ArchivoUtil::enumerarArchivoTxt(const std::string& ruta) {
         return -1;
     }
     quarn::TextReader entrada;
-    if (!entrada.open(ruta)) {
+    if (!entrada.open(ruta, llamada)) {
         std::fputs("no existe archivo...", stdout);
         cerrarSalida(salida, rutaEnu);
         return 1;

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdio>
+#include <deque>
 #include <exception>
+#include <memory>
 #include <utility>
-#include <vector>
 
 #include "console/ArchivoUtil.h"
 #include "console/Logger.h"
@@ -49,7 +51,10 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     ValidacionDataArchivoPlano vp;
     ProgramQuarnMain pm(log);
-    pm.cargarParametros(carpeta + "prop.properties");
+    // Run on its own (no run's files lent), the pieces are there already and are read; each worker's
+    // results are outputs, placed here once every worker has ended.
+    ArchivosPrestadosOPropios archivos(corrida);
+    pm.cargarParametros(carpeta + "prop.properties", &*archivos);
     vp.asignarParametros();
 
     TablaHilos hilos;
@@ -58,9 +63,6 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         return true;
     }
     log->debug("Se procesara " + std::to_string(nProc));
-    // Run on its own (no run's files lent), the pieces are there already and are read; each worker's
-    // results are outputs, placed here once every worker has ended.
-    ArchivosPrestadosOPropios archivos(corrida);
     if (archivos.propia()) {
         archivos->agregarEntrada(carpeta + archivo);
         archivos->agregarEntrada(pm.rutaSqlite());
@@ -69,27 +71,44 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     }
     pm.prepararCorrida(*archivos);
 
-    // Handles grow as pieces start, so an absurd piece count costs nothing before its threads exist.
-    std::vector<std::thread> threads;
+    // The workers started and not yet joined, in piece order. Those at the front that have ended are
+    // joined as later pieces start, which is the join in piece order done early (it writes nothing):
+    // a count of pieces far beyond those present keeps only the few threads still running.
+    struct Trabajador {
+        std::thread hilo;
+        std::shared_ptr<std::atomic<bool>> terminado;
+    };
+    std::deque<Trabajador> threads;
+    auto unirTerminados = [&threads] {
+        while (!threads.empty() && threads.front().terminado->load(std::memory_order_acquire)) {
+            threads.front().hilo.join();
+            threads.pop_front();
+        }
+    };
     // A wider counter: with a count of INT_MAX an int would overflow on its last step.
     for (long long proceso = 1; proceso <= nProc; ++proceso) {
         int slot = hilos.tomar();
+        unirTerminados();
         std::string nomFile = archivo + std::to_string(proceso);
+        auto terminado = std::make_shared<std::atomic<bool>>(false);
         try {
             threads.push_back(
-                lanzador_([this, &pm, &hilos, slot, carpeta, nomFile, origen, tipoVal, proceso] {
-                    try {
-                        quarn::AmbitoCoincidencia ambito;  // the worker's pattern-matching scratch
-                        pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
-                    } catch (const std::exception& e) {
-                        // Out of memory on a monstrous line, say: the piece fails, not the process, and
-                        // its slot is freed so that the remaining pieces still run.
-                        reportarFallo("ERROR: fallo la validacion de " + carpeta + nomFile + ": " + e.what());
-                        hilos.marcarFallo();
-                        hilos.liberar(slot);  // the worker frees it only as its very last step
-                    }
-                    if (avisoPieza_) avisoPieza_(static_cast<int>(proceso));  // proceso <= nProc
-                }));
+                {lanzador_([this, &pm, &hilos, slot, carpeta, nomFile, origen, tipoVal, proceso, terminado] {
+                     try {
+                         quarn::AmbitoCoincidencia ambito;  // the worker's pattern-matching scratch
+                         pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
+                     } catch (const std::exception& e) {
+                         // Out of memory on a monstrous line, say: the piece fails, not the process, and
+                         // its slot is freed so that the remaining pieces still run.
+                         reportarFallo("ERROR: fallo la validacion de " + carpeta + nomFile + ": " +
+                                       e.what());
+                         hilos.marcarFallo();
+                         hilos.liberar(slot);  // the worker frees it only as its very last step
+                     }
+                     if (avisoPieza_) avisoPieza_(static_cast<int>(proceso));  // proceso <= nProc
+                     terminado->store(true, std::memory_order_release);
+                 }),
+                 terminado});
         } catch (const std::exception& e) {
             hilos.liberar(slot);
             hilos.marcarFallo();
@@ -100,7 +119,7 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     }
     log->debug("Se iniciaron todos los procesos...");
     log->debug("Comienza la espera...");
-    for (std::thread& t : threads) t.join();
+    for (Trabajador& t : threads) t.hilo.join();
     log->debug("<<<< culmino procesar hilos -  " + std::to_string(nProc));
     const std::string motivos = hilos.fallosBaseDatos();
     if (!motivos.empty())

@@ -51,12 +51,14 @@ class ProgramQuarnMain {
 
     // Loads the run parameters from the key=value file at `ruta`, logging a line before and after.
     // The first empty line ends the settings. A file that cannot be opened throws quarn::FinProceso with
-    // status -1 (the line list's message on standard output).
-    void cargarParametros(const std::string& ruta);
+    // status -1 (the line list's message on standard output). `llamada`, when given, is the run that
+    // reads the file: it is opened where the run resolved it.
+    void cargarParametros(const std::string& ruta, const ArchivosLlamada* llamada = nullptr);
 
     // The database path (RUTA_SQLITE) that cargarParametros would load from the parameter file `ruta`,
-    // read ahead without a word on any output; empty when the file cannot be read or names none.
-    static std::string rutaSqliteDe(const std::string& ruta);
+    // read ahead without a word on any output, where the run `llamada` resolved it; empty when the file
+    // cannot be read or names none.
+    static std::string rutaSqliteDe(const std::string& ruta, const ArchivosLlamada& llamada);
 
     // Makes the workers open their pieces and results through the run's files `corrida` (which the
     // run has told every file it reads and writes): a piece is read where the cut wrote it, and a

@@ -29,9 +29,9 @@ void recorrerAjustes(const std::vector<std::string>& lineas, Usar&& usar) {
 
 }  // namespace
 
-std::string ProgramQuarnMain::rutaSqliteDe(const std::string& ruta) {
+std::string ProgramQuarnMain::rutaSqliteDe(const std::string& ruta, const ArchivosLlamada& llamada) {
     quarn::TextReader entrada;
-    if (!entrada.open(ruta)) return {};
+    if (!entrada.open(ruta, llamada)) return {};
     std::vector<std::string> lineas;
     quarn::recorrerLista(entrada, quarn::FinLista::kTodoIntento,
                          [&lineas](std::string_view linea) { lineas.emplace_back(linea); });
@@ -49,7 +49,7 @@ std::vector<std::string> ProgramQuarnMain::parametros() const {
             USUARIO_ZEL, RUTA_SQLITE,      CORRELATIVO, CIIU,       ESTABTRIBU};
 }
 
-void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
+void ProgramQuarnMain::cargarParametros(const std::string& ruta, const ArchivosLlamada* llamada) {
     // The keys of the parameter file, compared whole and case-sensitive; CORRELATIVO has none.
     static constexpr struct {
         std::string_view clave;
@@ -70,7 +70,7 @@ void ProgramQuarnMain::cargarParametros(const std::string& ruta) {
     log->debug("incia carga de parametros " + ruta);
     ArchivoUtil archivoUtil;
     // A file that cannot be opened throws quarn::FinProceso inside the line list.
-    recorrerAjustes(archivoUtil.llenarLista(ruta.c_str()),
+    recorrerAjustes(archivoUtil.llenarLista(ruta.c_str(), llamada),
                     [this](const std::string& clave, const std::string& valor) {
                         for (const auto& c : kClaves) {
                             if (clave == c.clave) {

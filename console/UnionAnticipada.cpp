@@ -71,7 +71,7 @@ void UnionAnticipada::unir() {
     for (int k = 1; k <= nPiezas_; ++k) {
         if (k > 1 && !esperarPieza(k)) return abandonar();
         for (size_t s = 0; s < sufijos_.size(); ++s) {
-            if (!pieza.open(ruta_ + std::to_string(k) + sufijos_[s])) return abandonar();
+            if (!pieza.open(ruta_ + std::to_string(k) + sufijos_[s], *corrida_)) return abandonar();
             quarn::copyNonEmptyLines(pieza, *salidas[s]);
             if (pieza.failed() || !salidas[s]->ok()) return abandonar();
         }

@@ -68,7 +68,7 @@ struct ProgramQuarnMain::Pieza {
     // in that order, as outputs of the run `corrida` (a result that is a file the run reads is written
     // apart).
     Pieza(const std::string& rutaRegistro, ArchivosLlamada& corrida)
-        : ruta(rutaRegistro), abierta(registro.open(corrida.lectura(ruta))) {
+        : ruta(rutaRegistro), abierta(registro.open(ruta, corrida)) {
         for (int s = 0; s < kSalidas; ++s) salidas[s].open(ruta + kSufijos[s], corrida);
     }
 
@@ -94,11 +94,12 @@ void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, cons
 void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarpeta,
                                     const std::string& archivo, int origen, int tipoVal) const {
     log->debug(" -- Inicia validaArchivoParametrico " + archivo);
-    // Declared in this order so that the statements are finalized before the connection closes.
-    ConexionLectura baseDatos(RUTA_SQLITE);
-    ConexionPropuesta conexion(baseDatos.db(), baseDatos.motivoFallo());
     // A worker run alone (no prepararCorrida) knows only its own piece, and puts its results in place.
     ArchivosPrestadosOPropios archivos(corrida_);
+    // Declared in this order so that the statements are finalized before the connection closes. The
+    // database is opened where the run resolved it at its start.
+    ConexionLectura baseDatos(archivos->lectura(RUTA_SQLITE));
+    ConexionPropuesta conexion(baseDatos.db(), baseDatos.motivoFallo());
     if (archivos.propia()) archivos->agregarEntrada(rutaCarpeta + archivo);
     Pieza pieza(rutaCarpeta + archivo, *archivos);
     bool correcta = true;

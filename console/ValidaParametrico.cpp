@@ -26,19 +26,20 @@ constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".L
 // database could not be made: distinct from -1, so that a caller can tell the two apart.
 constexpr int kEstadoFalloBaseDatos = 3;
 
-// The outputs of a run of `ruta` for pieces `desde`..`hasta`: each piece (when the run cuts them,
-// `conPiezas`) and its results; with piece 1, the joined results too.
-std::vector<std::string> salidasCorrida(const std::string& ruta, long long desde, long long hasta,
-                                        bool conPiezas) {
+// The joined results of a run of `ruta`.
+std::vector<std::string> resultadosUnidos(const std::string& ruta) {
     std::vector<std::string> salidas;
-    if (desde == 1) {
-        for (const char* sufijo : kSufijos) salidas.push_back(ruta + sufijo);
-    }
-    for (long long k = desde; k <= hasta; ++k) {
-        const std::string pieza = ruta + std::to_string(k);
-        if (conPiezas) salidas.push_back(pieza);
-        for (const char* sufijo : kSufijos) salidas.push_back(pieza + sufijo);
-    }
+    for (const char* sufijo : kSufijos) salidas.push_back(ruta + sufijo);
+    return salidas;
+}
+
+// The outputs of a run of `ruta` that the run reads back for its piece `k`: the piece (when the run cuts
+// it, `conPieza`) and its results.
+std::vector<std::string> salidasPieza(const std::string& ruta, long long k, bool conPieza) {
+    std::vector<std::string> salidas;
+    const std::string pieza = ruta + std::to_string(k);
+    if (conPieza) salidas.push_back(pieza);
+    for (const char* sufijo : kSufijos) salidas.push_back(pieza + sufijo);
     return salidas;
 }
 
@@ -72,34 +73,44 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
     quarn::conservarMemoriaLiberada();
     // Every file the run reads is known before its first write, each resolved once: an output (piece,
     // piece's result, joined result) that is one of them is written apart, so none is emptied or
-    // replaced before the run has read it.
+    // replaced before the run has read it. From here on the run reads and writes what it resolved now.
     quarn::ArchivosLlamada corrida;
     const std::string propiedades = rutaCarpeta + "prop.properties";
     corrida.agregarEntrada(ruta);
     corrida.agregarEntrada(propiedades);
-    if (const std::string baseDatos = ProgramQuarnMain::rutaSqliteDe(propiedades); !baseDatos.empty())
+    if (const std::string baseDatos = ProgramQuarnMain::rutaSqliteDe(propiedades, corrida);
+        !baseDatos.empty())
         corrida.agregarEntrada(baseDatos);
-    corrida.agregarEntrada(ctx.log.ruta());
+    ctx.archivoUtil.notarLog(corrida);
+    // Declares the joined results, then the outputs of pieces `desde`..`hasta`, which the run reads back.
+    // Piece by piece, so that a large piece count never holds all its names at once.
+    auto declarar = [&](long long desde, long long hasta, bool conPiezas) {
+        if (desde == 1 && !ctx.archivoUtil.declararSalidas(corrida, resultadosUnidos(ruta))) return false;
+        for (long long k = desde; k <= hasta; ++k) {
+            if (!ctx.archivoUtil.declararSalidas(corrida, salidasPieza(ruta, k, conPiezas), true))
+                return false;
+        }
+        return true;
+    };
     int n;
     if (ctx.argumentos.size() > 4) {
         n = quarn::cAtoi(ctx.argumentos[4]);
         // The pieces are there already: the run reads them.
         for (long long k = 1; k <= n; ++k) corrida.agregarEntrada(ruta + std::to_string(k));
-        if (!ctx.archivoUtil.declararSalidas(corrida, salidasCorrida(ruta, 1, n, false))) return -1;
+        if (!declarar(1, n, false)) return -1;
     } else {
         // The count notes where every 5,000 lines start (every piece size is a multiple), so that the
         // cut can copy the pieces' bytes without reading them again.
         quarn::MapaLineas mapa(5000);
-        const int nFilasCorte = lineasPorPieza(ctx.archivoUtil.contarFilas(ruta, &mapa));
+        const int nFilasCorte = lineasPorPieza(ctx.archivoUtil.contarFilas(ruta, &mapa, &corrida));
         ctx.log.debug("Se corta archivos con nFilasCorte:" + std::to_string(nFilasCorte) +
                       " en carpeta: " + rutaCarpeta);
         // Once counted, the run knows its outputs: two that are one file end it before anything is written.
         const long long previstas = 1 + (mapa.lineas + 1) / nFilasCorte;
-        if (!ctx.archivoUtil.declararSalidas(corrida, salidasCorrida(ruta, 1, previstas, true))) return -1;
+        if (!declarar(1, previstas, true)) return -1;
         n = ctx.archivoUtil.cortarFilas(ruta, nFilasCorte, false, &mapa, &corrida);
         // Empty lines on piece boundaries can make more pieces than the count foresaw.
-        if (!ctx.archivoUtil.declararSalidas(corrida, salidasCorrida(ruta, previstas + 1, n, true)))
-            return -1;
+        if (!declarar(previstas + 1, n, true)) return -1;
     }
 
     // The pieces' results are joined while later pieces validate; should that stop short, they are

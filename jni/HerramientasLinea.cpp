@@ -42,8 +42,8 @@ class Salida {
     quarn::TextWriter archivo_;
 };
 
-// The files of one set tool call: its two inputs, noted so that an output that is one of them is
-// written apart.
+// The files of one set tool call: its two inputs, resolved before they are read and noted so that an
+// output that is one of them is written apart.
 struct ArchivosComparacion {
     ArchivosComparacion(const std::string& primero, const std::string& segundo) {
         llamada.agregarEntrada(primero);
@@ -52,13 +52,15 @@ struct ArchivosComparacion {
     quarn::ArchivosLlamada llamada;
 };
 
-// A file read as a line list. What reading it prints (the missing-file message, or a read error and
-// the number of lines) waits for informar(), so that both files of a comparison report in the order
-// their lists are named even though the second one is read first.
+// A file read as a line list (where the call `llamada` resolved it, when given). What reading it prints (the
+// missing-file message, or a read error and the number of lines) waits for informar(), so that both files of
+// a comparison report in the order their lists are named even though the second one is read first.
 class ArchivoLista {
   public:
-    explicit ArchivoLista(const char* ruta)
-        : abierto_(entrada_.open(ruta)), ausente_(!abierto_ && !quarn::identidadEnDisco(ruta)) {}
+    explicit ArchivoLista(const char* ruta, const quarn::ArchivosLlamada* llamada = nullptr)
+        : abierto_(llamada != nullptr ? entrada_.open(ruta, *llamada) : entrada_.open(ruta)),
+          ausente_(!abierto_ &&
+                   !quarn::identidadEnDisco(llamada != nullptr ? llamada->lectura(ruta) : ruta)) {}
     // Hands every element of the line list to `usar`; nothing when the file could not be opened.
     template <class Usar>
     void recorrer(Usar&& usar) {
@@ -96,12 +98,14 @@ class ArchivoLista {
 
 // Two line files compared as multisets: the second one's lines counted (those the first one also
 // holds are taken), and the first one's lines that the second lacks, counted too. Prints what reading
-// them prints.
+// them prints. Both are read where the call `llamada` resolved them.
 struct Comparacion {
-    Comparacion(const std::string& primero, const std::string& segundoRuta)
-        : segundo(quarn::bytesDeArchivo(segundoRuta)), soloPrimero(quarn::bytesDeArchivo(primero)) {
-        ArchivoLista a(primero.c_str());
-        ArchivoLista b(segundoRuta.c_str());
+    Comparacion(const std::string& primero, const std::string& segundoRuta,
+                const quarn::ArchivosLlamada& llamada)
+        : segundo(quarn::bytesDeArchivo(llamada.lectura(segundoRuta))),
+          soloPrimero(quarn::bytesDeArchivo(llamada.lectura(primero))) {
+        ArchivoLista a(primero.c_str(), &llamada);
+        ArchivoLista b(segundoRuta.c_str(), &llamada);
         b.contar(segundo);
         a.tomar(segundo, soloPrimero);
         a.informar();
@@ -140,7 +144,7 @@ std::vector<std::string> cortarArchivo(const std::string& rutaCarpeta, const std
     // Part 1 exists before the input is opened, even when the input turns out to be missing.
     if (!abrirSiguiente()) return {};
     quarn::TextReader entrada;
-    if (!entrada.open(base)) {
+    if (!entrada.open(base, llamada)) {
         imprimirArchivoNoEncontrado();
         cerrar();
         return {};
@@ -193,13 +197,13 @@ void diff(const std::string& s1, const std::string& s2, const std::string& s3) {
     // Only the lines the second file lacks are kept: its count is gone before they are sorted. A missing
     // file is an empty list, so the difference is placed as it is written where it stands (a missing
     // second file gives the first file's lines); a file that could not be read whole places nothing.
+    ArchivosComparacion archivos(s1, s2);
     bool sinPerdida = false;
     const quarn::ConteoLineas soloPrimero = [&] {
-        Comparacion c(s1, s2);
+        Comparacion c(s1, s2, archivos.llamada);
         sinPerdida = c.sinPerdida;
         return std::move(c.soloPrimero);
     }();
-    ArchivosComparacion archivos(s1, s2);
     Salida salida(s3, archivos.llamada);
     quarn::escribirLineas(salida.archivo(), soloPrimero.restantes());
     const bool escrita = salida.cerrar();
@@ -239,9 +243,9 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
                   const std::string& ticket) {
     const std::string rutaTxt = s13 + ".txt";
     NUM_TICKET = ticket;  // before anything is read, and kept after the call
-    const Comparacion c(s11, s12);
-    const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     ArchivosComparacion archivos(s11, s12);
+    const Comparacion c(s11, s12, archivos.llamada);
+    const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     if (!declararSalidas(archivos.llamada, {s13, rutaTxt})) return;
     Salida cortas(s13, archivos.llamada);
     Salida planas(rutaTxt, archivos.llamada);
@@ -263,12 +267,12 @@ void interseccion(const std::string& s11, const std::string& s12, const std::str
 void compararArchivos(const std::string& s1, const std::string& s2, const std::string& s3,
                       const std::string& s4) {
     imprimir("s1" + s1 + "\ns2" + s2 + "\ns3" + s3 + "\ns4" + s4 + "\n");
-    const Comparacion c(s1, s2);
+    ArchivosComparacion archivos(s1, s2);
+    const Comparacion c(s1, s2, archivos.llamada);
     const quarn::LineasRepetidas soloA = c.soloPrimero.restantes();
     const quarn::LineasRepetidas soloB = c.segundo.restantes();
     const quarn::LineasRepetidas comunes = c.segundo.tomadas();
     imprimir("finalizado");
-    ArchivosComparacion archivos(s1, s2);
     if (!declararSalidas(archivos.llamada, {s3, s4})) return;
     Salida diferencias(s3, archivos.llamada);
     Salida iguales(s4, archivos.llamada);

@@ -76,7 +76,7 @@ void validaArchivoParametrico(const std::string& rutaCarpeta, const std::string&
         return;
     }
     quarn::TextReader registro;
-    if (!registro.open(ruta)) {
+    if (!registro.open(ruta, llamada)) {
         imprimirArchivoNoEncontrado();
         cierraSalida(inc);
         cierraSalida(cor);

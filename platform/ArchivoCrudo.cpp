@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/ArchivosLlamada.h"
 #include "platform/Plataforma.h"
 #ifndef _WIN32
 #include <fcntl.h>
@@ -121,14 +122,22 @@ LecturaCruda::~LecturaCruda() {
 }
 
 bool LecturaCruda::abrir(const std::string& ruta) {
+    return abrirComo(ruta, ruta);
+}
+
+bool LecturaCruda::abrir(const std::string& ruta, const ArchivosLlamada& llamada) {
+    return abrirComo(llamada.lectura(ruta), ruta);
+}
+
+bool LecturaCruda::abrirComo(const std::string& ruta, const std::string& nombre) {
     cerrar();
-    ruta_ = ruta;
+    ruta_ = nombre;
     fallo_ = false;
     error_.clear();
     posicion_ = 0;
     archivo_ = abrirSistema(ruta);
     if (archivo_ == kSinArchivo) {
-        error_ = describir("cannot open", ruta, errno);
+        error_ = describir("cannot open", nombre, errno);
         return false;
     }
     version_ = versionSistema(archivo_);

@@ -45,6 +45,9 @@ class LecturaCruda {
 
     // Opens `ruta` for reading. Returns false (and sets error()) when it cannot be opened.
     bool abrir(const std::string& ruta);
+    // Opens the file `ruta` of the call `llamada` where the call reads it (ArchivosLlamada::lectura);
+    // errors name `ruta`.
+    bool abrir(const std::string& ruta, const ArchivosLlamada& llamada);
     // Sets `bloque` to the next bytes of the file, at most `maximo` of them; false at the end of the
     // file or on a read error (see fallo()). `bloque` stays valid until the next read.
     bool leer(std::string_view& bloque, uint64_t maximo = UINT64_MAX);
@@ -63,6 +66,7 @@ class LecturaCruda {
 
   private:
     friend class EscrituraCruda;  // copies from the open file at posicion_ and moves it on
+    bool abrirComo(const std::string& ruta, const std::string& nombre);
 
     size_t bloque_;
     std::unique_ptr<char[]> buf_;

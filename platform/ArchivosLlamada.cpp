@@ -11,84 +11,115 @@
 
 namespace quarn {
 
-namespace {
-
-std::string mismoArchivoQue(const std::string& destino, const std::string& otra) {
-    return "cannot write " + destino + ": it is the same file as the output " + otra;
-}
-
-}  // namespace
-
 ArchivosLlamada::~ArchivosLlamada() {
     for (const Apartada& a : apartadas_) borrarApartado(a.aparte);
 }
 
+std::pair<const std::string, ArchivosLlamada::Nombre>& ArchivosLlamada::nombre(
+    const std::string& ruta) const {
+    auto [it, nuevo] = nombres_.try_emplace(ruta);
+    if (nuevo) {
+        it->second.ruta = resolucion_.resolver(ruta);
+        if (std::string clave = claveRuta(it->second.ruta); clave != it->second.ruta)
+            it->second.clave = std::move(clave);
+    }
+    return *it;
+}
+
 void ArchivosLlamada::agregarEntrada(const std::string& ruta) {
-    const std::optional<IdentidadEnDisco> id = identidadEnDisco(ruta);
     std::lock_guard<std::mutex> lock(mutex_);
-    if (id) {
+    const Nombre& datos = nombre(ruta).second;
+    if (const std::optional<IdentidadEnDisco> id = identidadEnDisco(datos.ruta)) {
         archivos_[*id].entrada = true;
     } else {
-        entradasSinArchivo_.push_back(ruta);
+        entradasSinArchivo_.insert(claveDe(datos));
     }
 }
 
-std::optional<std::string> ArchivosLlamada::otraSalida(const IdentidadEnDisco* id,
-                                                       const std::string& objetivo,
-                                                       const std::string& destino) const {
+void ArchivosLlamada::agregarLog(const std::string& ruta) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string& resuelta = nombre(ruta).second.ruta;
+    idLog_ = identidadEnDisco(resuelta);
+    claveLog_ = claveRuta(resuelta);
+    rutaLog_ = ruta;
+}
+
+std::string ArchivosLlamada::rechazo(const IdentidadEnDisco* id, const std::string& objetivo,
+                                     const std::string& destino) const {
+    const std::string clave = claveRuta(objetivo);
+    if (!rutaLog_.empty() && ((id != nullptr && idLog_ && *id == *idLog_) || clave == claveLog_))
+        return "cannot write " + destino + ": it is the monthly log " + rutaLog_;
+    const std::string* otra = nullptr;
     if (id != nullptr) {
         const auto nota = archivos_.find(*id);
-        if (nota != archivos_.end() && !nota->second.salida.empty() && nota->second.salida != destino)
-            return nota->second.salida;
+        if (nota != archivos_.end() && nota->second.salida != nullptr && *nota->second.salida != destino)
+            otra = nota->second.salida;
     }
-    const auto porRuta = salidasPorRuta_.find(objetivo);
-    if (porRuta != salidasPorRuta_.end() && porRuta->second != destino) return porRuta->second;
-    return std::nullopt;
+    if (otra == nullptr) {
+        const auto porRuta = salidasPorRuta_.find(clave);
+        if (porRuta != salidasPorRuta_.end() && *porRuta->second != destino) otra = porRuta->second;
+    }
+    if (otra == nullptr) return {};
+    return "cannot write " + destino + ": it is the same file as the output " + *otra;
 }
 
-std::optional<FalloSalida> ArchivosLlamada::agregarSalida(const std::string& ruta) {
-    const std::optional<IdentidadEnDisco> id = identidadEnDisco(ruta);
-    const std::string objetivo = rutaFinal(ruta);
+std::optional<FalloSalida> ArchivosLlamada::agregarSalida(const std::string& ruta, bool releida) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (const std::optional<std::string> otra = otraSalida(id ? &*id : nullptr, objetivo, ruta))
-        return FalloSalida{ruta, mismoArchivoQue(ruta, *otra)};
+    auto& [nombreSalida, datos] = nombre(ruta);
+    const std::optional<IdentidadEnDisco> id = identidadEnDisco(datos.ruta);
+    if (std::string motivo = rechazo(id ? &*id : nullptr, datos.ruta, ruta); !motivo.empty())
+        return FalloSalida{ruta, std::move(motivo)};
+    datos.releida = datos.releida || releida;
     if (id) {
         Nota& nota = archivos_[*id];
-        if (nota.salida.empty()) nota.salida = ruta;
+        if (nota.salida == nullptr) nota.salida = &nombreSalida;
     }
-    salidasPorRuta_.emplace(objetivo, ruta);
+    salidasPorRuta_.emplace(claveDe(datos), &nombreSalida);
     return std::nullopt;
 }
 
-std::optional<FalloSalida> ArchivosLlamada::agregarSalidas(const std::vector<std::string>& rutas) {
+std::optional<FalloSalida> ArchivosLlamada::agregarSalidas(const std::vector<std::string>& rutas,
+                                                           bool releidas) {
     for (const std::string& ruta : rutas) {
-        if (std::optional<FalloSalida> fallo = agregarSalida(ruta)) return fallo;
+        if (std::optional<FalloSalida> fallo = agregarSalida(ruta, releidas)) return fallo;
     }
     return std::nullopt;
 }
 
-void ArchivosLlamada::resolverPendientes() {
-    auto resuelta = [this](const std::string& ruta) {
-        const std::optional<IdentidadEnDisco> id = identidadEnDisco(ruta);
-        if (id) archivos_[*id].entrada = true;
-        return id.has_value();
-    };
-    entradasSinArchivo_.erase(
-        std::remove_if(entradasSinArchivo_.begin(), entradasSinArchivo_.end(), resuelta),
-        entradasSinArchivo_.end());
+std::string ArchivosLlamada::resuelta(const std::string& nombreDado) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return nombre(nombreDado).second.ruta;
 }
 
 ArchivosLlamada::Decision ArchivosLlamada::decidir(const IdentidadEnDisco& id, const std::string& destino,
                                                    const std::string& objetivo, bool creada) {
     std::lock_guard<std::mutex> lock(mutex_);
-    resolverPendientes();
-    if (const std::optional<std::string> otra = otraSalida(&id, objetivo, destino))
-        return {false, mismoArchivoQue(destino, *otra)};
+    if (std::string motivo = rechazo(&id, objetivo, destino); !motivo.empty())
+        return {false, std::move(motivo)};
+    auto& [nombreSalida, datos] = nombre(destino);
     Nota& nota = archivos_[id];
-    nota.salida = destino;
-    salidasPorRuta_.emplace(objetivo, destino);
-    if (creada) creadas_[destino] = objetivo;
+    nota.salida = &nombreSalida;
+    std::string_view clave = claveDe(datos);
+    if (objetivo != datos.ruta) {
+        // Opened elsewhere than resolved (the name became a link since): that file's key is kept apart.
+        if (std::string otra = claveRuta(objetivo); otra != clave)
+            clave = *clavesAparte_.insert(std::move(otra)).first;
+    }
+    // An input that led to no file when it was noted is this file when it resolved to where it is now.
+    if (!nota.entrada && entradasSinArchivo_.erase(clave) > 0) nota.entrada = true;
+    salidasPorRuta_.emplace(clave, &nombreSalida);
+    if (creada) {
+        datos.creada = true;
+        datos.creadaEn = objetivo == datos.ruta ? std::string() : objetivo;
+    }
     return {nota.entrada, {}};
+}
+
+std::string ArchivosLlamada::decidirNoRegular(const std::string& destino) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto hallado = nombres_.find(destino);
+    if (hallado == nombres_.end() || !hallado->second.releida) return {};
+    return "cannot write " + destino + ": it is not a regular file";
 }
 
 void ArchivosLlamada::apartada(const std::string& aparte, const std::string& objetivo,
@@ -102,12 +133,12 @@ bool ArchivosLlamada::hayApartadas() const {
     return !apartadas_.empty();
 }
 
-std::string ArchivosLlamada::lectura(const std::string& destino) const {
+std::string ArchivosLlamada::lectura(const std::string& nombreDado) const {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const Apartada& a : apartadas_) {
-        if (a.destino == destino) return a.aparte;
+        if (a.destino == nombreDado) return a.aparte;
     }
-    return destino;
+    return nombre(nombreDado).second.ruta;
 }
 
 std::optional<FalloSalida> ArchivosLlamada::colocar(bool exito) {
@@ -136,10 +167,12 @@ void ArchivosLlamada::eliminar(const std::string& destino) {
         apartadas_.erase(apartada);
         return;
     }
-    const auto creada = creadas_.find(destino);
-    if (creada == creadas_.end()) return;
-    std::remove(creada->second.c_str());
-    creadas_.erase(creada);
+    const auto hallado = nombres_.find(destino);
+    if (hallado == nombres_.end() || !hallado->second.creada) return;
+    Nombre& datos = hallado->second;
+    std::remove((datos.creadaEn.empty() ? datos.ruta : datos.creadaEn).c_str());
+    datos.creada = false;
+    datos.creadaEn.clear();
 }
 
 }  // namespace quarn

@@ -1,13 +1,11 @@
 #include "platform/MismoArchivo.h"
 
+#include "platform/ResolucionRutas.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <limits.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #endif
 
 namespace quarn {
@@ -28,12 +26,6 @@ std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta) {
                             (uint64_t{info.nFileIndexHigh} << 32) | uint64_t{info.nFileIndexLow}};
 }
 
-std::string rutaFinal(const std::string& ruta) {
-    char completa[MAX_PATH * 4];
-    const DWORD n = GetFullPathNameA(ruta.c_str(), sizeof completa, completa, nullptr);
-    return n == 0 || n >= sizeof completa ? ruta : std::string(completa, n);
-}
-
 #else
 
 std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta) {
@@ -42,30 +34,10 @@ std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta) {
     return IdentidadEnDisco{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
-std::string rutaFinal(const std::string& ruta) {
-    // Links are followed one at a time, as the system would on opening the path, up to its own limit.
-    constexpr int kSaltosMaximos = 40;
-    std::string actual = ruta;
-    for (int salto = 0; salto < kSaltosMaximos; ++salto) {
-        char destino[PATH_MAX];
-        const ssize_t n = ::readlink(actual.c_str(), destino, sizeof destino);
-        if (n < 0 || static_cast<size_t>(n) >= sizeof destino) break;  // not a link
-        const std::string siguiente(destino, static_cast<size_t>(n));
-        const size_t barra = actual.rfind('/');
-        actual = siguiente.front() == '/' || barra == std::string::npos
-                     ? siguiente
-                     : actual.substr(0, barra + 1) + siguiente;
-    }
-    const size_t barra = actual.rfind('/');
-    const std::string carpeta = barra == std::string::npos ? "." : barra == 0 ? "/" : actual.substr(0, barra);
-    const std::string nombre = barra == std::string::npos ? actual : actual.substr(barra + 1);
-    char* real = ::realpath(carpeta.c_str(), nullptr);
-    if (real == nullptr) return actual;
-    std::string canonica(real);
-    std::free(real);
-    return (canonica == "/" ? canonica : canonica + "/") + nombre;
-}
-
 #endif
+
+std::string rutaFinal(const std::string& ruta) {
+    return ResolucionRutas().resolver(ruta);
+}
 
 }  // namespace quarn

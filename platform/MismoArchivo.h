@@ -32,7 +32,7 @@ std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta);
 // The path of the file that `ruta` names once its symbolic links are followed, its folder made
 // absolute and canonical: the same text for every spelling of one file, whether or not it exists yet (a
 // link that leads to no file gives the path the file would be created at). `ruta` when the folder
-// cannot be resolved.
+// cannot be resolved. Resolves anew on every call (ResolucionRutas keeps what it resolved).
 std::string rutaFinal(const std::string& ruta);
 
 }  // namespace quarn

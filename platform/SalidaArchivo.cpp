@@ -205,15 +205,18 @@ int SalidaArchivo::abrirDescriptor(const std::string& destino, ArchivosLlamada* 
     llamada_ = llamada;
     error_.clear();
     bool creada = false;
-    const int fd = abrirSinVaciar(destino, creada);
+    // Within a call, the path it resolved at its start: a link retargeted since changes nothing.
+    const std::string ruta = llamada != nullptr ? llamada->resuelta(destino) : destino;
+    const int fd = abrirSinVaciar(ruta, creada);
     if (fd < 0) {
         fallar("cannot open", errno);
         return -1;
     }
     const std::optional<ArchivoAbierto> abierto = identidadAbierta(fd);
     ArchivosLlamada::Decision decision;
+    if (!abierto && llamada != nullptr) decision.error = llamada->decidirNoRegular(destino);
     if (abierto && llamada != nullptr) {
-        const std::optional<std::string> objetivo = rutaAbierta(destino, fd);
+        const std::optional<std::string> objetivo = rutaAbierta(ruta, fd);
         if (!objetivo) {
             fallar("cannot open", errno);
             cerrarDescriptor(fd);
@@ -227,7 +230,7 @@ int SalidaArchivo::abrirDescriptor(const std::string& destino, ArchivosLlamada* 
         // Another output's file: nothing is written to it, and a file made by this open is removed.
         error_ = decision.error;
         cerrarDescriptor(fd);
-        if (creada) std::remove(objetivo_.c_str());
+        if (creada && !objetivo_.empty()) std::remove(objetivo_.c_str());
         return -1;
     }
     if (decision.aparte) {

@@ -1,4 +1,5 @@
-// The one way every output file of both programs is opened and closed. The output's name is followed
+// The one way every output file of both programs is opened and closed. Within a call the output is
+// opened at the path the call resolved for its name (ArchivosLlamada::resuelta); that path is followed
 // through its symbolic links to the file they lead to (created when missing, not yet emptied), and that
 // opened file is compared with the files of the call (ArchivosLlamada): when it is one the call reads,
 // the output is written apart, to a new file of its own beside it that takes the file's metadata

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/ArchivosLlamada.h"
+
 namespace quarn {
 
 namespace {
@@ -20,15 +22,23 @@ TextReader::~TextReader() {
 }
 
 bool TextReader::open(const std::string& path) {
+    return openAs(path, path);
+}
+
+bool TextReader::open(const std::string& path, const ArchivosLlamada& llamada) {
+    return openAs(llamada.lectura(path), path);
+}
+
+bool TextReader::openAs(const std::string& path, const std::string& name) {
     close();
-    path_ = path;
+    path_ = name;
     failed_ = false;
     error_.clear();
     eof_ = false;
     pos_ = len_ = 0;
     file_ = std::fopen(path.c_str(), "rb");
     if (file_ == nullptr) {
-        error_ = describe("cannot open", path, errno);
+        error_ = describe("cannot open", name, errno);
         return false;
     }
     // stdio's own buffer would only add a copy: we read whole blocks ourselves.

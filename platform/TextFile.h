@@ -28,6 +28,9 @@ class TextReader {
 
     // Opens `path` for reading. Returns false (and sets error()) when it cannot be opened.
     bool open(const std::string& path);
+    // Opens the file `path` of the call `llamada` where the call reads it (ArchivosLlamada::lectura: the
+    // path it resolved, or an output's file apart); errors name `path`.
+    bool open(const std::string& path, const ArchivosLlamada& llamada);
     bool isOpen() const { return file_ != nullptr; }
 
     // Reads the next line into `line`, without its line end. Returns false at the end of the input
@@ -60,6 +63,7 @@ class TextReader {
 
   private:
     bool fill();
+    bool openAs(const std::string& path, const std::string& name);
 
     size_t block_;
     std::FILE* file_ = nullptr;

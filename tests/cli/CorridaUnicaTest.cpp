@@ -119,7 +119,9 @@ class CorridaUnica : public Cli {
 
     // Starts "valida-parametrico datos/ <archivo> 2 1 1" in x/y, its piece a FIFO, and returns once the
     // run has read the piece's first line: it then holds the register and waits for the rest.
-    void retener(const std::string& archivo = "reg.enu") {
+    void retener(const std::string& archivo = "reg.enu") { retenerEn(datos, archivo); }
+    // The same with the folder named `carpeta` (datos/ or a name for it).
+    void retenerEn(const std::string& carpeta, const std::string& archivo) {
         retenido_ = archivo;
         const std::string fifo = datos + archivo + "1";
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -127,7 +129,7 @@ class CorridaUnica : public Cli {
         const int ambos = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
         ASSERT_GE(ambos, 0);
         Lanzamiento l;
-        l.argv = {programa, "valida-parametrico", datos, archivo, "2", "1", "1"};
+        l.argv = {programa, "valida-parametrico", carpeta, archivo, "2", "1", "1"};
         l.carpeta = trabajo();
         l.salida = raiz.file("stdout-retenida");
         l.error = raiz.file("stderr-retenida");
@@ -314,6 +316,21 @@ TEST_F(CorridaUnica, FlockDeOtroProgramaNoRetiene) {
     ASSERT_EQ(flock(fd, LOCK_SH | LOCK_NB), 0);
     compararConSolo(validarAparte(datos, "reg.enu"), solo);
     close(fd);
+}
+
+// A link to the data folder retargeted while a run goes on ("actual" -> datos/, then -> dic/, a copy of
+// it): the run works in what it resolved at its start. It gives what it gives alone, in datos/, and
+// writes nothing in dic/.
+TEST_F(CorridaUnica, EnlaceDeCarpetaCambiadoDuranteLaCorrida) {
+    QUARN_SOLO_LINUX("a folder link that the program follows");
+    fs::copy(raiz.path() / "datos", raiz.path() / "dic");
+    const auto dic = fotografia(raiz.file("dic"));
+    fs::create_directory_symlink("datos", raiz.path() / "actual");
+    ASSERT_NO_FATAL_FAILURE(retenerEn(raiz.file("actual") + "/", "reg.enu"));
+    fs::remove(raiz.path() / "actual");
+    fs::create_directory_symlink("dic", raiz.path() / "actual");
+    compararConSolo(soltar(), solo);
+    EXPECT_EQ(fotografia(raiz.file("dic")), dic) << "the run wrote in the folder the link now leads to";
 }
 
 // A run killed with SIGKILL while it validates holds the register no longer: the next run goes on and

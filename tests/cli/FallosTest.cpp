@@ -480,9 +480,10 @@ TEST_F(Fallos, SalidaEnDiscoLleno) {
         fs::create_symlink("/dev/full", datos + c.salida);
         Salida s = ejecutar(c.args);
         EXPECT_NE(s.estado, 0) << c.salida;
-        EXPECT_NE(s.err.find(std::string(c.salida) + ": No space left on device"), std::string::npos)
-            << c.salida << "\n"
-            << s.err;
+        // A piece of a run is read back: the run refuses a device there before writing to it.
+        const std::string motivo =
+            std::string(c.salida) == "reg.enu1" ? ": it is not a regular file" : ": No space left on device";
+        EXPECT_NE(s.err.find(std::string(c.salida) + motivo), std::string::npos) << c.salida << "\n" << s.err;
         fs::remove(datos + c.salida);
     }
 }

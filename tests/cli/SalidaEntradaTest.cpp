@@ -312,6 +312,43 @@ TEST_F(Cli, DosSalidasQueSonUnArchivo) {
     }
 }
 
+// An output that is the monthly log (by its path, a hard link of it, or a symbolic link to it for the
+// Linux program) is refused, naming the output and the log, with status -1: the log is neither replaced
+// nor emptied, and the run's own lines, the refusal among them, go on reaching it.
+TEST_F(Cli, SalidaQueEsElLogSeRechaza) {
+    const std::string log = "../../logs/" + nombreLog();
+    const struct {
+        const char* descripcion;
+        std::string salida;  // the output given, made a link to the log when `enlace`
+        bool enlace, simbolico;
+        std::vector<std::string> args;
+    } casos[] = {
+        {"join into the log by its path", log, false, false, {"join", log, "p[N]", "2"}},
+        {"split whose piece 2 is a hard link of the log", "q2", true, false, {"split", "q", "2"}},
+        {"diff into a symbolic link to the log", "d", true, true, {"diff", "p1", "p2", "d"}},
+    };
+    for (const auto& c : casos) {
+        if (kProgramaWindows && c.simbolico) continue;  // wine sees a Linux link as its file
+        fs::remove_all(trabajo());
+        fs::create_directories(trabajo());
+        escribir("p1", "a\n");
+        escribir("p2", "b\n");
+        escribir("q", "a\nb\nc\n");
+        ASSERT_EQ(ejecutar({"wc", "p1"}).estado, 0);  // the log exists before the call
+        if (c.enlace && c.simbolico) fs::create_symlink(log, trabajo() / c.salida);
+        if (c.enlace && !c.simbolico) fs::create_hard_link(trabajo() / log, trabajo() / c.salida);
+        const std::string antes = leer(log);
+        const Salida s = ejecutar(c.args);
+        EXPECT_EQ(s.estado, 255) << c.descripcion;
+        const std::string linea = "ERROR:No se pudo escribir el archivo " + c.salida + " (cannot write " +
+                                  c.salida + ": it is the monthly log " + rutaNativa(log) + ")";
+        EXPECT_NE(s.err.find(linea + "\n"), std::string::npos) << c.descripcion << "\n" << s.err;
+        const std::string despues = leer(log);
+        EXPECT_EQ(despues.substr(0, antes.size()), antes) << c.descripcion;
+        EXPECT_NE(despues.find(linea + "\r\n", antes.size()), std::string::npos) << c.descripcion;
+    }
+}
+
 // A call that fails keeps its inputs: a join into its own piece 1 that cannot read piece 2 (a folder)
 // ends with -1 and piece 1 keeps its bytes; a cut whose input cannot be read removes the pieces it made
 // but never a symbolic link among its outputs nor a file it did not make.

@@ -607,6 +607,31 @@ TEST_F(ValidaParametrico, ResultadosQueSonUnArchivoPorEnlace) {
     EXPECT_TRUE(std::filesystem::is_symlink(datos + r + ".PAR"));
 }
 
+// A piece the run cuts, or a piece's result, that is a link to a device: the run reads them back, so it
+// refuses to write there, naming the file, and ends with status -1; the device is left as it is.
+TEST_F(ValidaParametrico, PiezaQueNoEsUnArchivo) {
+    QUARN_SOLO_LINUX("symbolic links to /dev/null");
+    escribirPropiedades(base);
+    crearBase(base, kFilasBase);
+    const std::string r = kRegistro;
+    for (const std::string& salida : {r + "1", r + "1.PAR"}) {
+        for (const auto& e : std::filesystem::directory_iterator(datos)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind(r, 0) == 0) std::filesystem::remove(e.path());
+        }
+        raiz.write("datos/" + r, registroDePrueba());
+        std::filesystem::create_symlink("/dev/null", datos + salida);
+        const Salida e = validar({datos, r, "2", "1"});
+        EXPECT_EQ(e.estado, 255) << salida;
+        EXPECT_NE(e.err.find("cannot write " + datos + salida + ": it is not a regular file"),
+                  std::string::npos)
+            << salida << "\n"
+            << e.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(datos + salida)) << salida;
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    }
+}
+
 }  // namespace
 
 // Whole runs (book, validation type 3) on one voucher each: the rate in the book record and the findings

@@ -114,6 +114,52 @@ TEST_F(SalidaArchivoTest, EnlacesSinArchivo) {
 }
 #endif
 
+#ifndef _WIN32
+// The call works in what it resolved: a link to the data folder retargeted after the call met the folder
+// changes neither what its readers read nor where its writers write, names it meets only later in that
+// folder included; messages still name the paths as given.
+TEST_F(SalidaArchivoTest, EnlaceDeCarpetaCambiadoNoCambiaNada) {
+    fs::create_directory(dir.path() / "nov");
+    fs::create_directory(dir.path() / "dic");
+    dir.write("nov/e.txt", "noviembre\n");
+    dir.write("dic/e.txt", "diciembre\n");
+    fs::create_directory_symlink("nov", dir.path() / "actual");
+    const std::string actual = dir.file("actual") + "/";
+    quarn::ArchivosLlamada ll;
+    ll.agregarEntrada(actual + "e.txt");
+    ASSERT_FALSE(ll.agregarSalida(actual + "s.txt"));
+    fs::remove(dir.path() / "actual");
+    fs::create_directory_symlink("dic", dir.path() / "actual");
+
+    quarn::TextReader r;
+    std::string linea;
+    ASSERT_TRUE(r.open(actual + "e.txt", ll)) << r.error();
+    ASSERT_TRUE(r.readLine(linea));
+    EXPECT_EQ(linea, "noviembre");
+    quarn::LecturaCruda cruda;
+    ASSERT_TRUE(cruda.abrir(actual + "e.txt", ll)) << cruda.error();
+    std::string_view bloque;
+    ASSERT_TRUE(cruda.leer(bloque));
+    EXPECT_EQ(bloque, "noviembre\n");
+    quarn::TextWriter w;
+    ASSERT_TRUE(w.open(actual + "s.txt", ll)) << w.error();
+    w.write("s\n");
+    ASSERT_TRUE(w.close()) << w.error();
+    quarn::EscrituraCruda copia;  // a name the call meets only now, in a folder it met before
+    ASSERT_TRUE(copia.crear(actual + "tarde.txt", ll)) << copia.error();
+    ASSERT_TRUE(copia.copiar(cruda, 0) && copia.cerrar()) << copia.error();
+    EXPECT_FALSE(ll.colocar());
+    EXPECT_EQ(dir.read("nov/s.txt"), "s\r\n");
+    EXPECT_TRUE(fs::exists(dir.path() / "nov" / "tarde.txt"));
+    EXPECT_EQ(nombres().count("dic/s.txt") + nombres().count("dic/tarde.txt"), 0u);
+    EXPECT_EQ(ll.lectura(actual + "s.txt"), fs::canonical(dir.path() / "nov").string() + "/s.txt");
+
+    quarn::TextReader falta;
+    EXPECT_FALSE(falta.open(actual + "no.txt", ll));
+    EXPECT_EQ(falta.error().rfind("cannot open " + actual + "no.txt: ", 0), 0u) << falta.error();
+}
+#endif
+
 // Two outputs that are one file under two names (a hard link, a "./" spelling, a symbolic link, a link
 // to a file not made yet, a name declared ahead): the second is refused, naming both, and nothing is
 // written to it; the first is written where it stands.
@@ -124,7 +170,11 @@ TEST_F(SalidaArchivoTest, DosSalidasQueSonUnArchivo) {
     };
     std::vector<Caso> casos = {
         {"g.txt", "h.txt", false}, {"g.txt", "./sub/../g.txt", false}, {"h.txt", "g.txt", true}};
-#ifndef _WIN32
+#ifdef _WIN32
+    // Names that differ only in case are one file there, also before it exists.
+    casos.push_back({"nueva.txt", "NUEVA.TXT", true});
+    casos.push_back({"G.txt", "g.TXT", false});
+#else
     casos.push_back({"g.txt", "simbolico.txt", false});
     casos.push_back({"nueva.txt", "rota.txt", false});
     casos.push_back({"rota.txt", "nueva.txt", true});

@@ -1,0 +1,96 @@
+#include "platform/ResolucionRutas.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#endif
+
+namespace quarn {
+
+#ifdef _WIN32
+
+std::string ResolucionRutas::resolver(const std::string& ruta) {
+    if (ruta.empty()) return ruta;
+    char completa[MAX_PATH * 4];
+    const DWORD n = GetFullPathNameA(ruta.c_str(), sizeof completa, completa, nullptr);
+    return n == 0 || n >= sizeof completa ? ruta : std::string(completa, n);
+}
+
+std::string claveRuta(const std::string& rutaResuelta) {
+    std::string clave = rutaResuelta;
+    // The system's own case mapping of the ANSI code page, as its file names compare.
+    if (!clave.empty()) CharLowerBuffA(clave.data(), static_cast<DWORD>(clave.size()));
+    return clave;
+}
+
+#else
+
+namespace {
+
+// `carpeta` + "/" + `nombre`, without doubling the root's slash.
+std::string unir(const std::string& carpeta, const std::string& nombre) {
+    return carpeta == "/" ? "/" + nombre : carpeta + "/" + nombre;
+}
+
+// Splits `ruta` into its folder text ("." for a bare name, "/" at the root) and its last component.
+void partir(const std::string& ruta, std::string& carpeta, std::string& nombre) {
+    const size_t barra = ruta.rfind('/');
+    if (barra == std::string::npos) {
+        carpeta = ".";
+        nombre = ruta;
+        return;
+    }
+    carpeta = barra == 0 ? "/" : ruta.substr(0, barra);
+    nombre = ruta.substr(barra + 1);
+}
+
+}  // namespace
+
+const std::string& ResolucionRutas::carpetaCanonica(const std::string& carpeta) {
+    static const std::string kNinguna;
+    const auto hallada = carpetas_.find(carpeta);
+    if (hallada != carpetas_.end()) return hallada->second;
+    char* real = ::realpath(carpeta.c_str(), nullptr);
+    if (real == nullptr) return kNinguna;
+    std::string canonica(real);
+    std::free(real);
+    return carpetas_.emplace(carpeta, std::move(canonica)).first->second;
+}
+
+std::string ResolucionRutas::resolver(const std::string& ruta) {
+    if (ruta.empty()) return ruta;
+    std::string carpeta, nombre;
+    partir(ruta, carpeta, nombre);
+    if (nombre.empty() || nombre == "." || nombre == "..") {
+        // The path names a folder: all of it is the folder part.
+        const std::string& entera = carpetaCanonica(ruta);
+        return entera.empty() ? ruta : entera;
+    }
+    // Links are followed one at a time, as the system would on opening the path, up to its own limit.
+    constexpr int kSaltosMaximos = 40;
+    std::string actual = ruta;
+    for (int salto = 0; salto <= kSaltosMaximos; ++salto) {
+        const std::string& canonica = carpetaCanonica(carpeta);
+        if (canonica.empty()) return actual;
+        actual = unir(canonica, nombre);
+        char destino[PATH_MAX];
+        const ssize_t n = ::readlink(actual.c_str(), destino, sizeof destino);
+        if (n <= 0 || static_cast<size_t>(n) >= sizeof destino) return actual;  // not a link
+        const std::string siguiente(destino, static_cast<size_t>(n));
+        partir(siguiente.front() == '/' ? siguiente : unir(canonica, siguiente), carpeta, nombre);
+        if (nombre.empty() || nombre == "." || nombre == "..") return actual;
+    }
+    return actual;
+}
+
+std::string claveRuta(const std::string& rutaResuelta) {
+    return rutaResuelta;
+}
+
+#endif
+
+}  // namespace quarn

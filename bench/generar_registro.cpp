@@ -11,6 +11,7 @@
 
 #include "BaseDatosPropuesta.h"
 #include "GeneradorRegistro.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -77,8 +78,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", o.base.c_str(), base.error().c_str());
         return 1;
     }
+    quarn::ArchivosLlamada llamada;  // the one output of this tool
     quarn::TextWriter salida;
-    if (!salida.open(o.salida)) {
+    if (!salida.open(o.salida, llamada)) {
         std::fprintf(stderr, "%s\n", salida.error().c_str());
         return 1;
     }

@@ -21,6 +21,10 @@ namespace {
 constexpr long long kHilosCorte = 4;
 }  // namespace
 
+long long ArchivoUtil::piezasDeCorte(long long lineas, long long cantCorte) {
+    return 1 + (lineas + 1) / cantCorte;
+}
+
 void ArchivoUtil::registrar(const std::string& texto) {
     if (log != nullptr) log->debug(texto);
 }
@@ -91,9 +95,8 @@ int ArchivoUtil::cortarCopiando(const std::string& rutaTxt, int cantCorte, const
             entrada.version().bytes != mapa.bytes)
             return -1;  // changed since it was counted (or gone): the usual cut reads it as it is now
     }
-    // Piece 1 holds lines 1 .. tam - 1, piece k lines (k - 1) * tam .. k * tam - 1; a piece opens at
-    // every multiple of tam up to one past the last line, so the last may be empty.
-    const long long piezas = 1 + (mapa.lineas + 1) / tam;
+    // Piece 1 holds lines 1 .. tam - 1, piece k lines (k - 1) * tam .. k * tam - 1.
+    const long long piezas = piezasDeCorte(mapa.lineas, tam);
     struct Fallo {
         bool lectura = false;
         std::string error;

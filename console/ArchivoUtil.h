@@ -47,6 +47,11 @@ class ArchivoUtil {
     int cortarFilas(const std::string& rutaTxt, int cantCorte, bool serie,
                     const quarn::MapaLineas* mapa = nullptr, quarn::ArchivosLlamada* corrida = nullptr);
 
+    // How many pieces the cut makes of `lineas` lines (empty lines counted) at `cantCorte` > 0 lines
+    // per piece when no empty line falls on a boundary: a piece opens at line 1 and at every multiple
+    // of cantCorte up to one past the last line, so the last may be empty.
+    static long long piezasDeCorte(long long lineas, long long cantCorte);
+
     // Writes to `ficheroUnir` the non-empty lines of the pieces that `fichPrefijo` names with its first
     // "[N]" replaced by 1..`cantCorte`, in order; a piece that cannot be opened is reported on standard
     // output and skipped; within a run (`corrida` given) each is read where the run wrote it. An output

@@ -9,7 +9,6 @@
 #include <memory>
 #include <utility>
 
-#include "console/ArchivoUtil.h"
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 #include "console/TablaHilos.h"
@@ -42,7 +41,7 @@ bool Hilo::reportarFalloBaseDatos() const {
 }
 
 bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
-                                          int origen, int tipoVal, ArchivosLlamada* corrida) {
+                                          int origen, int tipoVal, ArchivosLlamada& corrida) {
     log->debug("Inicia gestorValidadorParametricoHilo ");
     falloBaseDatos_.clear();
     // Memory statistics take a global lock on every allocation, which stops five connections from
@@ -51,10 +50,7 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     ValidacionDataArchivoPlano vp;
     ProgramQuarnMain pm(log);
-    // Run on its own (no run's files lent), the pieces are there already and are read; each worker's
-    // results are outputs, placed here once every worker has ended.
-    ArchivosPrestadosOPropios archivos(corrida);
-    pm.cargarParametros(carpeta + "prop.properties", &*archivos);
+    pm.cargarParametros(carpeta + "prop.properties", &corrida);
     vp.asignarParametros();
 
     TablaHilos hilos;
@@ -63,13 +59,6 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         return true;
     }
     log->debug("Se procesara " + std::to_string(nProc));
-    if (archivos.propia()) {
-        archivos->agregarEntrada(carpeta + archivo);
-        archivos->agregarEntrada(pm.rutaSqlite());
-        for (long long k = 1; k <= nProc; ++k)
-            archivos->agregarEntrada(carpeta + archivo + std::to_string(k));
-    }
-    pm.prepararCorrida(*archivos);
 
     // The workers started and not yet joined, in piece order. Those at the front that have ended are
     // joined as later pieces start, which is the join in piece order done early (it writes nothing):
@@ -93,10 +82,11 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
         auto terminado = std::make_shared<std::atomic<bool>>(false);
         try {
             threads.push_back(
-                {lanzador_([this, &pm, &hilos, slot, carpeta, nomFile, origen, tipoVal, proceso, terminado] {
+                {lanzador_([this, &pm, &hilos, &corrida, slot, carpeta, nomFile, origen, tipoVal, proceso,
+                            terminado] {
                      try {
                          quarn::AmbitoCoincidencia ambito;  // the worker's pattern-matching scratch
-                         pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal);
+                         pm.validaArchivoParametrico(hilos, slot, carpeta, nomFile, origen, tipoVal, corrida);
                      } catch (const std::exception& e) {
                          // Out of memory on a monstrous line, say: the piece fails, not the process, and
                          // its slot is freed so that the remaining pieces still run.
@@ -125,7 +115,6 @@ bool Hilo::gestorValidadorParametricoHilo(int nProc, const std::string& carpeta,
     if (!motivos.empty())
         falloBaseDatos_ =
             "ERROR: no se pudo consultar la base de datos " + pm.rutaSqlite() + " (" + motivos + ")";
-    if (archivos.propia()) return ArchivoUtil(log).colocarSalidas(*archivos, !hilos.huboFallo());
     return !hilos.huboFallo();
 }
 

@@ -28,12 +28,11 @@ class Hilo {
     // are joined. Returns false when a worker could not be started or a piece's outputs were not all
     // written (each reported on standard error and in the log); true otherwise. Lookups in the database
     // that could not be made do not count here: see reportarFalloBaseDatos.
-    // `corrida` holds the run's files (the register and prop.properties at least); the pieces, the
-    // database file and every piece's result files are added to it before any worker starts, and a
-    // result written apart waits there to be put in place by the caller. Without it the call keeps a
-    // set of its own and puts such results in place itself once the workers are joined.
+    // `corrida` is the run's files: it knows every file the run reads (the register, prop.properties,
+    // the database, the pieces) and its outputs before this is called; the workers open their pieces
+    // and results through it, and a result written apart waits there to be put in place by the caller.
     bool gestorValidadorParametricoHilo(int nProc, const std::string& carpeta, const std::string& archivo,
-                                        int origen, int tipoVal, ArchivosLlamada* corrida = nullptr);
+                                        int origen, int tipoVal, ArchivosLlamada& corrida);
 
     // After a run whose workers could not make some of their lookups in the proposal database (a failed
     // open, a statement that failed to prepare, a step that ended in an error): writes one line naming

@@ -43,7 +43,6 @@ class ProgramQuarnMain {
     std::string CORRELATIVO;  // no key fills it: always empty
     std::string CIIU;
     std::string ESTABTRIBU;
-    ArchivosLlamada* corrida_ = nullptr;  // the run's files, lent by the dispatcher
 
   public:
     // Keeps `log` (not owned; it must outlive the engine); every run parameter starts empty.
@@ -60,20 +59,18 @@ class ProgramQuarnMain {
     // cannot be read or names none.
     static std::string rutaSqliteDe(const std::string& ruta, const ArchivosLlamada& llamada);
 
-    // Makes the workers open their pieces and results through the run's files `corrida` (which the
-    // run has told every file it reads and writes): a piece is read where the cut wrote it, and a
-    // result that is a file the run reads is written apart, to be placed when the run ends.
-    // REQUIRES: called before any worker starts; `corrida` outlives them.
-    void prepararCorrida(ArchivosLlamada& corrida) { corrida_ = &corrida; }
-
     // The database path the workers open (the run parameter RUTA_SQLITE), as loaded.
     const std::string& rutaSqlite() const { return RUTA_SQLITE; }
 
     // Worker of one piece, run on its own thread: validates the piece `rutaCarpeta` + `archivo` into
     // its eight result files (".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"),
     // with its own read-only connection to RUTA_SQLITE, and frees slot `nHilo` of `arr` as its last step.
+    // The piece, the database and the results are opened through the run's files `corrida` (which know
+    // every file the run reads and writes): the piece is read where the cut wrote it, and a result that
+    // is a file the run reads is written apart, to be placed by the run when it ends.
     void validaArchivoParametrico(TablaHilos& arr, int nHilo, const std::string& rutaCarpeta,
-                                  const std::string& archivo, int origen, int tipoVal) const;
+                                  const std::string& archivo, int origen, int tipoVal,
+                                  ArchivosLlamada& corrida) const;
 
     // The findings of one row: its structural (".PAR") and functional (".FUN") inconsistency lines,
     // each ending in "\n" (empty when none), and how many functional findings there are.
@@ -154,7 +151,7 @@ class ProgramQuarnMain {
     // read transaction ended) on return, also when a row check throws. Failures are reported and
     // marked in `arr`.
     void validarPieza(TablaHilos& arr, const std::string& rutaCarpeta, const std::string& archivo, int origen,
-                      int tipoVal) const;
+                      int tipoVal, ArchivosLlamada& corrida) const;
     // Checks every row of the piece's register and writes its findings and records.
     void validarFilas(Pieza& pieza, ConexionPropuesta& conexion, int origen, int tipoVal) const;
     // Writes the record that `origen` calls for of the current row (free of structural findings, with

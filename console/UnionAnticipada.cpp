@@ -4,12 +4,13 @@
 #include <memory>
 #include <utility>
 
+#include "platform/ArchivosLlamada.h"
 #include "platform/TextFile.h"
 
 namespace quarn {
 
 UnionAnticipada::UnionAnticipada(std::string ruta, std::vector<std::string> sufijos, int nPiezas,
-                                 ArchivosLlamada* corrida)
+                                 ArchivosLlamada& corrida)
     : ruta_(std::move(ruta)),
       sufijos_(std::move(sufijos)),
       nPiezas_(nPiezas),
@@ -49,7 +50,7 @@ bool UnionAnticipada::esperarPieza(int k) {
     aviso_.wait(lock, [&] { return abandonada_ || todasTerminadas_ || terminadas_.count(k) > 0; });
     terminadas_.erase(k);
     // A result written apart is not in place before every worker has ended: the usual join reads it.
-    return !abandonada_ && !corrida_->hayApartadas();
+    return !abandonada_ && !corrida_.hayApartadas();
 }
 
 void UnionAnticipada::unir() {
@@ -64,14 +65,14 @@ void UnionAnticipada::unir() {
         salidas.push_back(std::make_unique<quarn::TextWriter>());
         // A joined file that is a file the run reads (the register, a piece, a piece's result) is left
         // to the usual join, which writes it apart.
-        if (!salidas.back()->open(ruta_ + sufijo, *corrida_) || salidas.back()->writtenApart())
+        if (!salidas.back()->open(ruta_ + sufijo, corrida_) || salidas.back()->writtenApart())
             return abandonar();
     }
     quarn::TextReader pieza;  // one read buffer for every file
     for (int k = 1; k <= nPiezas_; ++k) {
         if (k > 1 && !esperarPieza(k)) return abandonar();
         for (size_t s = 0; s < sufijos_.size(); ++s) {
-            if (!pieza.open(ruta_ + std::to_string(k) + sufijos_[s], *corrida_)) return abandonar();
+            if (!pieza.open(ruta_ + std::to_string(k) + sufijos_[s], corrida_)) return abandonar();
             quarn::copyNonEmptyLines(pieza, *salidas[s]);
             if (pieza.failed() || !salidas[s]->ok()) return abandonar();
         }

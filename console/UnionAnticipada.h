@@ -13,19 +13,18 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ArchivosLlamada.h"
-
 namespace quarn {
+
+class ArchivosLlamada;
 
 // Thread-safe: workers report finished pieces from their threads; the main thread starts and ends it.
 class UnionAnticipada {
   public:
     // Joins, for each of `sufijos` in order, `ruta` + k + suffix for k = 1..`nPiezas` into `ruta` +
     // suffix. Starts its thread at once; no file is touched before the first piece is reported. The
-    // joined files are opened as outputs of `corrida` (the run's files; none: a set of their own), which
-    // must outlive the object.
+    // joined files are opened as outputs of `corrida` (the run's files), which must outlive the object.
     UnionAnticipada(std::string ruta, std::vector<std::string> sufijos, int nPiezas,
-                    ArchivosLlamada* corrida = nullptr);
+                    ArchivosLlamada& corrida);
     // Abandons the joins (their files stay as they are) and waits for the thread.
     ~UnionAnticipada();
     UnionAnticipada(const UnionAnticipada&) = delete;
@@ -46,7 +45,7 @@ class UnionAnticipada {
     const std::string ruta_;
     const std::vector<std::string> sufijos_;
     const int nPiezas_;
-    ArchivosPrestadosOPropios corrida_;
+    ArchivosLlamada& corrida_;
     std::mutex mutex_;
     std::condition_variable aviso_;
     std::set<int> terminadas_;  // pieces ended and not yet joined

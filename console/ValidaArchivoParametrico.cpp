@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "console/ArchivoUtil.h"
 #include "console/CampoFila.h"
 #include "console/ConexionLectura.h"
 #include "console/Logger.h"
 #include "console/ProgramQuarnMain.h"
 #include "console/Separadores.h"
+#include "console/SufijosResultado.h"
 #include "console/TablaHilos.h"
 #include "platform/ArchivosLlamada.h"
 #include "platform/CNumeros.h"
@@ -19,9 +19,7 @@ namespace quarn {
 
 namespace {
 
-// The eight result kinds of a piece, in the order in which they are created and later joined.
-enum Salida { PAR, FUN, PRO, PROM, LIB, LIBM, CMP, AJU, kSalidas };
-constexpr const char* kSufijos[kSalidas] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
+using namespace resultado;
 
 // Writes `texto` as one whole line on `stream`: one stdio call, so lines of other threads never
 // interleave with it.
@@ -69,13 +67,13 @@ struct ProgramQuarnMain::Pieza {
     // apart).
     Pieza(const std::string& rutaRegistro, ArchivosLlamada& corrida)
         : ruta(rutaRegistro), abierta(registro.open(ruta, corrida)) {
-        for (int s = 0; s < kSalidas; ++s) salidas[s].open(ruta + kSufijos[s], corrida);
+        for (int s = 0; s < kTipos; ++s) salidas[s].open(ruta + kSufijos[s], corrida);
     }
 
     const std::string ruta;
     quarn::TextReader registro;
     const bool abierta;
-    quarn::TextWriter salidas[kSalidas];
+    quarn::TextWriter salidas[kTipos];
 
     std::vector<std::string_view> fila;
     std::vector<size_t> separadores = std::vector<size_t>(64);
@@ -85,33 +83,29 @@ struct ProgramQuarnMain::Pieza {
 };
 
 void ProgramQuarnMain::validaArchivoParametrico(TablaHilos& arr, int nHilo, const std::string& rutaCarpeta,
-                                                const std::string& archivo, int origen, int tipoVal) const {
-    validarPieza(arr, rutaCarpeta, archivo, origen, tipoVal);
+                                                const std::string& archivo, int origen, int tipoVal,
+                                                ArchivosLlamada& corrida) const {
+    validarPieza(arr, rutaCarpeta, archivo, origen, tipoVal, corrida);
     // Last: freeing the slot lets the next worker start, once this one's connection is closed.
     arr.liberar(nHilo);
 }
 
 void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarpeta,
-                                    const std::string& archivo, int origen, int tipoVal) const {
+                                    const std::string& archivo, int origen, int tipoVal,
+                                    ArchivosLlamada& corrida) const {
     log->debug(" -- Inicia validaArchivoParametrico " + archivo);
-    // A worker run alone (no prepararCorrida) knows only its own piece, and puts its results in place.
-    ArchivosPrestadosOPropios archivos(corrida_);
     // Declared in this order so that the statements are finalized before the connection closes. The
     // database is opened where the run resolved it at its start.
-    ConexionLectura baseDatos(archivos->lectura(RUTA_SQLITE));
+    ConexionLectura baseDatos(corrida.lectura(RUTA_SQLITE));
     ConexionPropuesta conexion(baseDatos.db(), baseDatos.motivoFallo());
-    if (archivos.propia()) archivos->agregarEntrada(rutaCarpeta + archivo);
-    Pieza pieza(rutaCarpeta + archivo, *archivos);
-    bool correcta = true;
+    Pieza pieza(rutaCarpeta + archivo, corrida);
 
     if (!pieza.abierta) {
         escribirLinea(stdout, "No se encontro el archivo plano " + pieza.ruta);
     } else {
         validarFilas(pieza, conexion, origen, tipoVal);
-        if (pieza.registro.failed()) {
+        if (pieza.registro.failed())
             reportarFalloPieza(arr, "ERROR: no se pudo leer " + pieza.registro.error());
-            correcta = false;
-        }
     }
     // Lookups that could not be made answered as if the proposal held nothing: the run names why once,
     // after its joins, and ends with a status of its own. A failed open counts only where a lookup was
@@ -120,12 +114,9 @@ void ProgramQuarnMain::validarPieza(TablaHilos& arr, const std::string& rutaCarp
     pieza.registro.close();
     // A result written apart is handed to the run, which puts it in place once every worker has ended.
     for (quarn::TextWriter& salida : pieza.salidas) {
-        if (!salida.close()) {
+        if (!salida.close())
             reportarFalloPieza(arr, "ERROR: no se pudo escribir el resultado: " + salida.error());
-            correcta = false;
-        }
     }
-    if (archivos.propia() && !ArchivoUtil(log).colocarSalidas(*archivos, correcta)) arr.marcarFallo();
     log->debug("Finaliza validaArchivoParametrico " + archivo);
 }
 

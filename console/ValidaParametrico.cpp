@@ -8,6 +8,7 @@
 #include "console/Funcionalidades.h"
 #include "console/Hilo.h"
 #include "console/ProgramQuarnMain.h"
+#include "console/SufijosResultado.h"
 #include "console/UnionAnticipada.h"
 #include "platform/ArchivosLlamada.h"
 #include "platform/BloqueoRegistro.h"
@@ -19,9 +20,6 @@ namespace quarn {
 
 namespace {
 
-// The result kinds, in the order in which they are joined.
-constexpr const char* kSufijos[] = {".PAR", ".FUN", ".PRO", ".PROM", ".LIB", ".LIBM", ".CMP", ".AJU"};
-
 // The status of a run whose result files are all written but some of whose lookups in the proposal
 // database could not be made: distinct from -1, so that a caller can tell the two apart.
 constexpr int kEstadoFalloBaseDatos = 3;
@@ -29,7 +27,7 @@ constexpr int kEstadoFalloBaseDatos = 3;
 // The joined results of a run of `ruta`.
 std::vector<std::string> resultadosUnidos(const std::string& ruta) {
     std::vector<std::string> salidas;
-    for (const char* sufijo : kSufijos) salidas.push_back(ruta + sufijo);
+    for (const char* sufijo : resultado::kSufijos) salidas.push_back(ruta + sufijo);
     return salidas;
 }
 
@@ -39,7 +37,7 @@ std::vector<std::string> salidasPieza(const std::string& ruta, long long k, bool
     std::vector<std::string> salidas;
     const std::string pieza = ruta + std::to_string(k);
     if (conPieza) salidas.push_back(pieza);
-    for (const char* sufijo : kSufijos) salidas.push_back(pieza + sufijo);
+    for (const char* sufijo : resultado::kSufijos) salidas.push_back(pieza + sufijo);
     return salidas;
 }
 
@@ -106,7 +104,7 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
         ctx.log.debug("Se corta archivos con nFilasCorte:" + std::to_string(nFilasCorte) +
                       " en carpeta: " + rutaCarpeta);
         // Once counted, the run knows its outputs: two that are one file end it before anything is written.
-        const long long previstas = 1 + (mapa.lineas + 1) / nFilasCorte;
+        const long long previstas = ArchivoUtil::piezasDeCorte(mapa.lineas, nFilasCorte);
         if (!declarar(1, previstas, true)) return -1;
         n = ctx.archivoUtil.cortarFilas(ruta, nFilasCorte, false, &mapa, &corrida);
         // Empty lines on piece boundaries can make more pieces than the count foresaw.
@@ -115,14 +113,14 @@ Resultado ejecutarValidaParametrico(const Contexto& ctx) {
 
     // The pieces' results are joined while later pieces validate; should that stop short, they are
     // joined here after the workers, as the files and messages then require.
-    const std::vector<std::string> sufijos(std::begin(kSufijos), std::end(kSufijos));
+    const std::vector<std::string> sufijos(std::begin(resultado::kSufijos), std::end(resultado::kSufijos));
     bool correcto;
     bool unidas;
     Hilo hilo(&ctx.log);
     {
-        UnionAnticipada unionAnticipada(ruta, sufijos, n, &corrida);
+        UnionAnticipada unionAnticipada(ruta, sufijos, n, corrida);
         hilo.alTerminarPieza([&unionAnticipada](int k) { unionAnticipada.piezaTerminada(k); });
-        correcto = hilo.gestorValidadorParametricoHilo(n, rutaCarpeta, nomArchivo, origen, tipoVal, &corrida);
+        correcto = hilo.gestorValidadorParametricoHilo(n, rutaCarpeta, nomArchivo, origen, tipoVal, corrida);
         unidas = unionAnticipada.terminar();
     }
     if (!unidas) {

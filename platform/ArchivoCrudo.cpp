@@ -186,15 +186,7 @@ EscrituraCruda::~EscrituraCruda() {
     cerrar();
 }
 
-bool EscrituraCruda::crear(const std::string& ruta) {
-    return abrirSalida(ruta, nullptr);
-}
-
 bool EscrituraCruda::crear(const std::string& ruta, ArchivosLlamada& llamada) {
-    return abrirSalida(ruta, &llamada);
-}
-
-bool EscrituraCruda::abrirSalida(const std::string& ruta, ArchivosLlamada* llamada) {
     cerrar();
     ruta_ = ruta;
     fallo_ = false;

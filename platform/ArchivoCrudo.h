@@ -88,9 +88,6 @@ class EscrituraCruda {
     EscrituraCruda(const EscrituraCruda&) = delete;
     EscrituraCruda& operator=(const EscrituraCruda&) = delete;
 
-    // Opens the output `ruta` where it stands, emptied (SalidaArchivo with no call). Returns false on
-    // failure.
-    bool crear(const std::string& ruta);
     // Opens the output `ruta` of the call `llamada` (SalidaArchivo): where it stands, or apart when it
     // is a file the call reads or another of its outputs; cerrar() then hands the file apart to the
     // call. Returns false on failure, error() naming `ruta`.
@@ -109,7 +106,6 @@ class EscrituraCruda {
   private:
     bool escribir(std::string_view bytes);
     void fallar(const char* que);
-    bool abrirSalida(const std::string& ruta, ArchivosLlamada* llamada);
 
     ManejadorArchivo archivo_ = kSinArchivo;  // owned
     bool copiaDelSistema_ = true;             // false once the kernel's copy has refused these two files

@@ -129,8 +129,9 @@ class ArchivosLlamada {
     std::vector<Apartada> apartadas_;
 };
 
-// The files of a call that may be part of a larger one: those of the caller's call when it lends them
-// (`prestada` not null), else a set of its own, which the call then places itself (propia()).
+// The files of a tool that runs both on its own and within a larger call (the cut and the join, which
+// are commands of their own and steps of a run): those of the caller's call when it lends them
+// (`prestada` not null), else a set of its own, which the tool then places itself (propia()).
 class ArchivosPrestadosOPropios {
   public:
     explicit ArchivosPrestadosOPropios(ArchivosLlamada* prestada)

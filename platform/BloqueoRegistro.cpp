@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/MismoArchivo.h"
+#include "platform/ResolucionRutas.h"
 #include "platform/ResumenSha256.h"
 
 #ifdef _WIN32
@@ -33,15 +34,10 @@ enum class Toma { tomada, ocupada, sinBloqueo };
 // The folder part and the name part of `ruta`, split at its last separator. A path without a name of
 // its own ("x/", ".", "x/..") is all folder.
 std::pair<std::string, std::string> carpetaYNombre(const std::string& ruta) {
-#ifdef _WIN32
-    const size_t barra = ruta.find_last_of("/\\");
-#else
-    const size_t barra = ruta.rfind('/');
-#endif
-    std::string carpeta = barra == std::string::npos ? "." : ruta.substr(0, barra + 1);
-    std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    std::string carpeta = carpetaDe(ruta);
+    std::string nombre = ruta.substr(carpeta.size());
     if (nombre.empty() || nombre == "." || nombre == "..") return {ruta.empty() ? "." : ruta, ""};
-    return {carpeta, nombre};
+    return {carpeta.empty() ? "." : std::move(carpeta), std::move(nombre)};
 }
 
 #ifdef _WIN32

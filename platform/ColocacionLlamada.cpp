@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/ApartadosProceso.h"
+#include "platform/ResolucionRutas.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -113,18 +114,17 @@ EnElNombre queHay(const std::string& ruta, const IdentidadEnDisco& id) {
     return S_ISREG(st.st_mode) && ahora == id ? EnElNombre::kElArchivo : EnElNombre::kOtro;
 }
 
-// The folder that holds `ruta`.
-std::string carpetaDe(const std::string& ruta) {
-    const size_t barra = ruta.rfind('/');
-    if (barra == std::string::npos) return ".";
-    return barra == 0 ? "/" : ruta.substr(0, barra);
+// The folder that holds `ruta`, named so that the system can open it ("." for a bare name).
+std::string carpetaQueContiene(const std::string& ruta) {
+    const std::string carpeta = carpetaDe(ruta);
+    return carpeta.empty() ? "." : carpeta;
 }
 
 // What can be known before the first replacement about the folder of `objetivo`: it must be writable
 // and searchable by this process, and where it has the sticky bit only the owner of the file or of the
 // folder (or a privileged process) may replace the file. Its reason when it does not.
 std::optional<std::string> carpetaLoPermite(const std::string& objetivo) {
-    const std::string carpeta = carpetaDe(objetivo);
+    const std::string carpeta = carpetaQueContiene(objetivo);
     if (::faccessat(AT_FDCWD, carpeta.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         return std::string(std::strerror(errno));
     struct stat sc {
@@ -282,7 +282,7 @@ std::optional<FalloSalida> colocarTodas(const std::vector<Colocacion>& colocacio
     }
     std::set<std::string> carpetas;
 #ifndef _WIN32
-    for (const Colocacion& c : colocaciones) carpetas.insert(carpetaDe(c.objetivo));
+    for (const Colocacion& c : colocaciones) carpetas.insert(carpetaQueContiene(c.objetivo));
 #endif
     for (const std::string& carpeta : carpetas) sincronizarCarpeta(carpeta);
     return fallo;

@@ -29,6 +29,16 @@ struct HashIdentidadEnDisco {
 // to no regular file (missing, a folder, a device).
 std::optional<IdentidadEnDisco> identidadEnDisco(const std::string& ruta);
 
+// A regular file open as a descriptor: which file it is, and how many bytes it holds.
+struct ArchivoAbierto {
+    IdentidadEnDisco id;
+    uint64_t bytes = 0;
+};
+
+// The identity and size of the open file `fd` (a C runtime descriptor on Windows); none when it is not
+// a regular file (a folder, a device, a pipe).
+std::optional<ArchivoAbierto> identidadAbierta(int fd);
+
 // The path of the file that `ruta` names once its symbolic links are followed, its folder made
 // absolute and canonical: the same text for every spelling of one file, whether or not it exists yet (a
 // link that leads to no file gives the path the file would be created at). `ruta` when the folder

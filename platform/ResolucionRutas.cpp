@@ -11,6 +11,15 @@
 
 namespace quarn {
 
+std::string carpetaDe(const std::string& ruta) {
+#ifdef _WIN32
+    const size_t barra = ruta.find_last_of("/\\:");
+#else
+    const size_t barra = ruta.rfind('/');
+#endif
+    return barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
+}
+
 #ifdef _WIN32
 
 std::string ResolucionRutas::resolver(const std::string& ruta) {
@@ -38,14 +47,13 @@ std::string unir(const std::string& carpeta, const std::string& nombre) {
 
 // Splits `ruta` into its folder text ("." for a bare name, "/" at the root) and its last component.
 void partir(const std::string& ruta, std::string& carpeta, std::string& nombre) {
-    const size_t barra = ruta.rfind('/');
-    if (barra == std::string::npos) {
+    carpeta = carpetaDe(ruta);
+    nombre = ruta.substr(carpeta.size());
+    if (carpeta.empty()) {
         carpeta = ".";
-        nombre = ruta;
-        return;
+    } else if (carpeta.size() > 1) {
+        carpeta.pop_back();  // its separator, but the root's
     }
-    carpeta = barra == 0 ? "/" : ruta.substr(0, barra);
-    nombre = ruta.substr(barra + 1);
 }
 
 }  // namespace

@@ -32,4 +32,8 @@ class ResolucionRutas {
 // Windows, whose file names do not tell case apart. The text to compare.
 std::string claveRuta(const std::string& rutaResuelta);
 
+// The folder part of the path `ruta`: everything up to and including its last separator ('/'; on
+// Windows '\\' and a drive's ':' too); empty for a bare name.
+std::string carpetaDe(const std::string& ruta);
+
 }  // namespace quarn

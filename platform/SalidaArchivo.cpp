@@ -12,6 +12,7 @@
 #include "platform/ArchivosLlamada.h"
 #include "platform/MetadatosArchivo.h"
 #include "platform/MismoArchivo.h"
+#include "platform/ResolucionRutas.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -29,12 +30,6 @@
 namespace quarn {
 
 namespace {
-
-// A regular file just opened: which file it is, and how many bytes it holds.
-struct ArchivoAbierto {
-    IdentidadEnDisco id;
-    uint64_t bytes = 0;
-};
 
 // Tries before giving up on a free name for a file apart.
 constexpr int kIntentosNombre = 100;
@@ -56,16 +51,6 @@ std::string describir(const char* que, const std::string& ruta, int err) {
     return std::string(que) + " " + ruta + ": " + std::strerror(err);
 }
 
-// The folder part of `ruta`, separator included; empty for a bare name.
-std::string carpetaCon(const std::string& ruta) {
-#ifdef _WIN32
-    const size_t barra = ruta.find_last_of("/\\:");
-#else
-    const size_t barra = ruta.rfind('/');
-#endif
-    return barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
-}
-
 #ifdef _WIN32
 
 int abrirDestino(const std::string& destino, int banderas) {
@@ -85,18 +70,6 @@ int crearNuevo(const std::string& ruta) {
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
     if (fd < 0) CloseHandle(h);
     return fd;
-}
-
-// The identity and size of the open file `fd`; none when it is not a regular file.
-std::optional<ArchivoAbierto> identidadAbierta(int fd) {
-    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (GetFileType(h) != FILE_TYPE_DISK || GetFileInformationByHandle(h, &info) == 0 ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return std::nullopt;
-    return ArchivoAbierto{
-        {info.dwVolumeSerialNumber, (uint64_t{info.nFileIndexHigh} << 32) | uint64_t{info.nFileIndexLow}},
-        (uint64_t{info.nFileSizeHigh} << 32) | uint64_t{info.nFileSizeLow}};
 }
 
 bool vaciar(int fd) {
@@ -131,13 +104,6 @@ int abrirDestino(const std::string& destino, int banderas) {
 
 int crearNuevo(const std::string& ruta) {
     return ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-}
-
-std::optional<ArchivoAbierto> identidadAbierta(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return ArchivoAbierto{{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)},
-                          static_cast<uint64_t>(st.st_size)};
 }
 
 bool vaciar(int fd) {
@@ -198,15 +164,15 @@ bool SalidaArchivo::fallar(const char* que, int err) {
     return false;
 }
 
-int SalidaArchivo::abrirDescriptor(const std::string& destino, ArchivosLlamada* llamada) {
+int SalidaArchivo::abrirDescriptor(const std::string& destino, ArchivosLlamada& llamada) {
     descartar();
     destino_ = destino;
     objetivo_.clear();
-    llamada_ = llamada;
+    llamada_ = &llamada;
     error_.clear();
     bool creada = false;
-    // Within a call, the path it resolved at its start: a link retargeted since changes nothing.
-    const std::string ruta = llamada != nullptr ? llamada->resuelta(destino) : destino;
+    // The path the call resolved at its start: a link retargeted since changes nothing.
+    const std::string ruta = llamada.resuelta(destino);
     const int fd = abrirSinVaciar(ruta, creada);
     if (fd < 0) {
         fallar("cannot open", errno);
@@ -214,8 +180,9 @@ int SalidaArchivo::abrirDescriptor(const std::string& destino, ArchivosLlamada* 
     }
     const std::optional<ArchivoAbierto> abierto = identidadAbierta(fd);
     ArchivosLlamada::Decision decision;
-    if (!abierto && llamada != nullptr) decision.error = llamada->decidirNoRegular(destino);
-    if (abierto && llamada != nullptr) {
+    if (!abierto) {
+        decision.error = llamada.decidirNoRegular(destino);
+    } else {
         const std::optional<std::string> objetivo = rutaAbierta(ruta, fd);
         if (!objetivo) {
             fallar("cannot open", errno);
@@ -224,7 +191,7 @@ int SalidaArchivo::abrirDescriptor(const std::string& destino, ArchivosLlamada* 
         }
         objetivo_ = *objetivo;
         id_ = abierto->id;
-        decision = llamada->decidir(abierto->id, destino, objetivo_, creada);
+        decision = llamada.decidir(abierto->id, destino, objetivo_, creada);
     }
     if (!decision.error.empty()) {
         // Another output's file: nothing is written to it, and a file made by this open is removed.
@@ -249,7 +216,7 @@ int SalidaArchivo::abrirDescriptor(const std::string& destino, ArchivosLlamada* 
 }
 
 int SalidaArchivo::abrirAparte(int original) {
-    const std::string carpeta = carpetaCon(objetivo_);
+    const std::string carpeta = carpetaDe(objetivo_);
     for (int intento = 0; intento < kIntentosNombre; ++intento) {
         const std::string aparte = carpeta + nombreApartado();
         int fd = -1;

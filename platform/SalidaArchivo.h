@@ -27,13 +27,12 @@ class SalidaArchivo {
     SalidaArchivo(const SalidaArchivo&) = delete;
     SalidaArchivo& operator=(const SalidaArchivo&) = delete;
 
-    // Opens the output `destino` for writing as described above, checked against `llamada` (none:
-    // always where it stands), and hands its descriptor (a C runtime one on Windows) to `envolver`, which
-    // owns it from then on and returns the writer's handle, or `nulo` with errno set. Returns `nulo` with
-    // error() set when the output cannot be opened (a destination that cannot be written, a read-only
-    // one included, is refused).
+    // Opens the output `destino` of the call `llamada` for writing as described above, and hands its
+    // descriptor (a C runtime one on Windows) to `envolver`, which owns it from then on and returns the
+    // writer's handle, or `nulo` with errno set. Returns `nulo` with error() set when the output cannot
+    // be opened (a destination that cannot be written, a read-only one included, is refused).
     template <class Manejador, class Envolver>
-    Manejador abrir(const std::string& destino, ArchivosLlamada* llamada, Manejador nulo,
+    Manejador abrir(const std::string& destino, ArchivosLlamada& llamada, Manejador nulo,
                     Envolver&& envolver) {
         const int fd = abrirDescriptor(destino, llamada);
         if (fd < 0) return nulo;
@@ -67,15 +66,15 @@ class SalidaArchivo {
     // The output's handle is closed: when it was written whole a file apart is handed to the call, to
     // be put in place by ArchivosLlamada::colocar(); else it is removed.
     void terminar(bool escrita);
-    int abrirDescriptor(const std::string& destino, ArchivosLlamada* llamada);
+    int abrirDescriptor(const std::string& destino, ArchivosLlamada& llamada);
     int abrirAparte(int original);
     bool fallar(const char* que, int err);  // sets error() naming the output; returns false
 
-    std::string destino_;   // as the caller named it
-    std::string objetivo_;  // the file that the name leads to, links followed
-    IdentidadEnDisco id_;   // that file's identity, as checked when it was opened
-    std::string aparte_;    // the file apart, while there is one
-    ArchivosLlamada* llamada_ = nullptr;
+    std::string destino_;                 // as the caller named it
+    std::string objetivo_;                // the file that the name leads to, links followed
+    IdentidadEnDisco id_;                 // that file's identity, as checked when it was opened
+    std::string aparte_;                  // the file apart, while there is one
+    ArchivosLlamada* llamada_ = nullptr;  // the call of the open output
     std::string error_;
 };
 

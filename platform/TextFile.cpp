@@ -173,15 +173,7 @@ TextWriter::~TextWriter() {
     }
 }
 
-bool TextWriter::open(const std::string& path) {
-    return openOutput(path, nullptr);
-}
-
 bool TextWriter::open(const std::string& path, ArchivosLlamada& llamada) {
-    return openOutput(path, &llamada);
-}
-
-bool TextWriter::openOutput(const std::string& path, ArchivosLlamada* llamada) {
     close();
     path_ = path;
     failed_ = false;

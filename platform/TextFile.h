@@ -88,9 +88,6 @@ class TextWriter {
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    // Opens the output `path` where it stands, emptied (SalidaArchivo with no call). Returns false on
-    // failure.
-    bool open(const std::string& path);
     // Opens the output `path` of the call `llamada` (SalidaArchivo): where it stands, or apart when it is
     // a file the call reads; refused when it is another of its outputs. close() then hands the file
     // apart to the call. Returns false on failure, error() naming `path`.
@@ -122,7 +119,6 @@ class TextWriter {
   private:
     void fail(const char* what);
     void drain();
-    bool openOutput(const std::string& path, ArchivosLlamada* llamada);
 
     size_t block_;
     std::FILE* file_ = nullptr;

@@ -10,6 +10,7 @@
 #include "console/ArchivoUtil.h"
 #include "console/FinProceso.h"
 #include "platform/ArchivoCrudo.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/MapaLineas.h"
 #include "platform/TextFile.h"
 
@@ -126,8 +127,9 @@ TEST(ArchivoCrudo, CopiesSpansInOrderAcrossBlocks) {
     quarn::LecturaCruda origen(7);
     ASSERT_TRUE(origen.abrir(ruta));
     EXPECT_EQ(origen.version().bytes, bytes.size());
+    quarn::ArchivosLlamada llamada;
     quarn::EscrituraCruda destino;
-    ASSERT_TRUE(destino.crear(dir.file("destino")));
+    ASSERT_TRUE(destino.crear(dir.file("destino"), llamada));
     origen.ubicar(10);
     ASSERT_TRUE(destino.copiar(origen, 1000));
     ASSERT_TRUE(destino.copiar(origen, 0));
@@ -143,8 +145,9 @@ TEST(ArchivoCrudo, MissingFilesAreReported) {
     quarn::LecturaCruda origen;
     EXPECT_FALSE(origen.abrir(dir.file("no/existe")));
     EXPECT_NE(origen.error().find("cannot open"), std::string::npos);
+    quarn::ArchivosLlamada llamada;
     quarn::EscrituraCruda destino;
-    EXPECT_FALSE(destino.crear(dir.file("no/existe")));
+    EXPECT_FALSE(destino.crear(dir.file("no/existe"), llamada));
     EXPECT_FALSE(destino.ok());
 }
 

@@ -6,6 +6,7 @@
 #include "TempDir.h"
 #include "console/Hilo.h"
 #include "console/Logger.h"
+#include "platform/ArchivosLlamada.h"
 
 namespace quarn {
 
@@ -18,11 +19,20 @@ std::string prepararCarpeta(const TempDir& tmp, int piezas) {
     return tmp.path().string() + "/";
 }
 
+// Notes the files a run over the folder `carpeta` reads: its parameters and pieces reg1 .. regN.
+void notarEntradas(ArchivosLlamada& corrida, const std::string& carpeta, int piezas) {
+    corrida.agregarEntrada(carpeta + "prop.properties");
+    for (int p = 1; p <= piezas; ++p) corrida.agregarEntrada(carpeta + "reg" + std::to_string(p));
+}
+
 TEST(Hilo, ValidatesEveryPiece) {
     TempDir tmp;
     const std::string carpeta = prepararCarpeta(tmp, 7);
     Logger log(tmp.file("log.txt"));
-    EXPECT_TRUE(Hilo(&log).gestorValidadorParametricoHilo(7, carpeta, "reg", 1, 1));
+    ArchivosLlamada corrida;
+    notarEntradas(corrida, carpeta, 7);
+    EXPECT_TRUE(Hilo(&log).gestorValidadorParametricoHilo(7, carpeta, "reg", 1, 1, corrida));
+    EXPECT_FALSE(corrida.colocar());
     for (int p = 1; p <= 7; ++p) {
         // One structural finding (too few fields) per piece.
         EXPECT_NE(tmp.read("reg" + std::to_string(p) + ".PAR").find("|999|"), std::string::npos) << p;
@@ -41,7 +51,10 @@ TEST(Hilo, AWorkerThatCannotStartFailsTheRun) {
             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         return std::thread(std::move(cuerpo));
     });
-    EXPECT_FALSE(hilo.gestorValidadorParametricoHilo(8, carpeta, "reg", 1, 1));
+    ArchivosLlamada corrida;
+    notarEntradas(corrida, carpeta, 8);
+    EXPECT_FALSE(hilo.gestorValidadorParametricoHilo(8, carpeta, "reg", 1, 1, corrida));
+    EXPECT_FALSE(corrida.colocar(false));
     for (int p = 1; p <= 8; ++p) {
         EXPECT_EQ(std::filesystem::exists(tmp.file("reg" + std::to_string(p) + ".PAR")), p % 2 == 1) << p;
     }

@@ -49,7 +49,8 @@ TEST(UnionAnticipada, JoinsInPieceOrderWhateverOrderPiecesEnd) {
     for (const std::vector<int>& orden : ordenes) {
         TempDir dir;
         escribirPiezas(dir);
-        UnionAnticipada u(dir.file("r"), kSufijos, static_cast<int>(kPiezas.size()));
+        ArchivosLlamada corrida;
+        UnionAnticipada u(dir.file("r"), kSufijos, static_cast<int>(kPiezas.size()), corrida);
         std::vector<std::thread> trabajadores;
         for (int k : orden) trabajadores.emplace_back([&u, k] { u.piezaTerminada(k); });
         for (std::thread& t : trabajadores) t.join();
@@ -63,7 +64,8 @@ TEST(UnionAnticipada, GivesUpWhenAResultFileIsMissing) {
     TempDir dir;
     escribirPiezas(dir);
     std::filesystem::remove(dir.file("r3.LIB"));
-    UnionAnticipada u(dir.file("r"), kSufijos, static_cast<int>(kPiezas.size()));
+    ArchivosLlamada corrida;
+    UnionAnticipada u(dir.file("r"), kSufijos, static_cast<int>(kPiezas.size()), corrida);
     for (int k = 1; k <= 4; ++k) u.piezaTerminada(k);
     EXPECT_FALSE(u.terminar());
 }
@@ -71,14 +73,16 @@ TEST(UnionAnticipada, GivesUpWhenAResultFileIsMissing) {
 TEST(UnionAnticipada, CreatesNothingBeforeTheFirstPieceEnds) {
     TempDir dir;
     escribirPiezas(dir);
-    { UnionAnticipada u(dir.file("r"), kSufijos, 4); }
+    ArchivosLlamada corrida;
+    { UnionAnticipada u(dir.file("r"), kSufijos, 4, corrida); }
     EXPECT_FALSE(std::filesystem::exists(dir.file("r.PAR")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("r.LIB")));
 }
 
 TEST(UnionAnticipada, NoPiecesIsLeftToTheCaller) {
     TempDir dir;
-    UnionAnticipada u(dir.file("r"), kSufijos, 0);
+    ArchivosLlamada corrida;
+    UnionAnticipada u(dir.file("r"), kSufijos, 0, corrida);
     EXPECT_FALSE(u.terminar());
     EXPECT_FALSE(std::filesystem::exists(dir.file("r.PAR")));
 }
@@ -99,7 +103,7 @@ TEST(UnionAnticipada, StepsAsideWhileAResultWaitsApart) {
     resultado.writeRaw(kPiezas[1].lib);
     ASSERT_TRUE(resultado.close());
 
-    UnionAnticipada u(dir.file("r"), kSufijos, static_cast<int>(kPiezas.size()), &corrida);
+    UnionAnticipada u(dir.file("r"), kSufijos, static_cast<int>(kPiezas.size()), corrida);
     for (int k = 1; k <= 4; ++k) u.piezaTerminada(k);
     EXPECT_FALSE(u.terminar());
     ArchivoUtil util;

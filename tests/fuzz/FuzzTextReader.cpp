@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FuzzApoyo.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -46,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string out = tempPath("out");
     {
+        quarn::ArchivosLlamada llamada;
         quarn::TextWriter w(block + 1);
-        if (!w.open(out)) std::abort();
+        if (!w.open(out, llamada)) std::abort();
         w.write(chars);
         if (!w.close()) std::abort();
     }

@@ -4,6 +4,7 @@
 
 #include "TempDir.h"
 #include "platform/MismoArchivo.h"
+#include "platform/ResolucionRutas.h"
 
 namespace fs = std::filesystem;
 
@@ -99,5 +100,30 @@ TEST_F(MismoArchivoTest, RutaFinalSigueLosEnlaces) {
     fs::current_path(anterior);
 }
 #endif
+
+// The folder part of a path, as a prefix for a name beside it: up to and including its last separator;
+// nothing for a bare name.
+TEST(CarpetaDe, HastaElUltimoSeparador) {
+    const struct {
+        const char* ruta;
+        const char* carpeta;
+    } casos[] = {
+        {"reg.txt", ""},
+        {"", ""},
+        {"/reg.txt", "/"},
+        {"a/b/reg.txt", "a/b/"},
+        {"a//reg.txt", "a//"},
+        {"a/b/", "a/b/"},
+        {"./reg", "./"},
+#ifdef _WIN32
+        {"C:\\datos\\reg.txt", "C:\\datos\\"},
+        {"C:reg.txt", "C:"},
+        {"a/b\\reg", "a/b\\"},
+#else
+        {"a\\reg", ""},  // a backslash is part of a name here
+#endif
+    };
+    for (const auto& c : casos) EXPECT_EQ(quarn::carpetaDe(c.ruta), c.carpeta) << c.ruta;
+}
 
 }  // namespace

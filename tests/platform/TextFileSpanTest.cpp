@@ -5,6 +5,7 @@
 
 #include "TempDir.h"
 #include "platform/ArchivoCrudo.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/MapaLineas.h"
 #include "platform/TextFile.h"
 
@@ -27,8 +28,9 @@ std::string bytesAleatorios(std::mt19937& gen) {
 std::string copiaPorLineas(const std::string& entrada, const std::string& salida, size_t bloque) {
     TextReader r(bloque);
     EXPECT_TRUE(r.open(entrada));
+    quarn::ArchivosLlamada llamada;
     TextWriter w(bloque);
-    EXPECT_TRUE(w.open(salida));
+    EXPECT_TRUE(w.open(salida, llamada));
     std::string linea;
     while (r.readLine(linea)) {
         if (linea.empty()) continue;
@@ -43,8 +45,9 @@ std::string copiaPorTramos(const std::string& entrada, const std::string& salida
                            size_t maxLineas) {
     TextReader r(bloque);
     EXPECT_TRUE(r.open(entrada));
+    quarn::ArchivosLlamada llamada;
     TextWriter w(bloque);
-    EXPECT_TRUE(w.open(salida));
+    EXPECT_TRUE(w.open(salida, llamada));
     std::string linea;
     for (;;) {
         std::string_view tramo;
@@ -194,8 +197,9 @@ TEST(MapaLineas, OnePassAndThreadsMapAsDefined) {
 TEST(TextWriter, RawBytesGoOutUnchangedAroundTextWrites) {
     TempDir dir;
     const std::string grande(3000, 'g');
+    quarn::ArchivosLlamada llamada;
     TextWriter w(1024);
-    ASSERT_TRUE(w.open(dir.file("out")));
+    ASSERT_TRUE(w.open(dir.file("out"), llamada));
     w.write("a\n");
     w.writeRaw("b\r\nc\n");
     w.writeRaw(grande);  // larger than the buffer: straight to the file, after what is buffered

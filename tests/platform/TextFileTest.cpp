@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "platform/ArchivosLlamada.h"
 #include "platform/TextFile.h"
 
 using quarn::TextReader;
@@ -123,8 +124,9 @@ TEST(TextReader, ReadErrorIsReported) {
 
 TEST(TextWriter, EveryLfBecomesCrLf) {
     TempDir dir;
+    quarn::ArchivosLlamada llamada;
     TextWriter w;
-    ASSERT_TRUE(w.open(dir.file("out.txt")));
+    ASSERT_TRUE(w.open(dir.file("out.txt"), llamada));
     w << "a\nb\r\n"
       << "\n\n"
       << "tail";
@@ -135,8 +137,9 @@ TEST(TextWriter, EveryLfBecomesCrLf) {
 TEST(TextWriter, LargeWritesCrossTheBuffer) {
     TempDir dir;
     std::string chunk(3 * 1024 * 1024, '\n');
+    quarn::ArchivosLlamada llamada;
     TextWriter w;
-    ASSERT_TRUE(w.open(dir.file("out.txt")));
+    ASSERT_TRUE(w.open(dir.file("out.txt"), llamada));
     w.write(chunk);
     ASSERT_TRUE(w.close());
     std::string got = dir.read("out.txt");
@@ -146,12 +149,13 @@ TEST(TextWriter, LargeWritesCrossTheBuffer) {
 
 TEST(TextWriter, FailuresAreReported) {
     TempDir dir;
+    quarn::ArchivosLlamada llamada;
     TextWriter missing;
-    EXPECT_FALSE(missing.open(dir.file("no/such/folder.txt")));
+    EXPECT_FALSE(missing.open(dir.file("no/such/folder.txt"), llamada));
     EXPECT_FALSE(missing.ok());
 
     TextWriter full;
-    ASSERT_TRUE(full.open("/dev/full"));
+    ASSERT_TRUE(full.open("/dev/full", llamada));
     full << "data that cannot be stored\n";
     EXPECT_FALSE(full.close());
     EXPECT_FALSE(full.error().empty());

@@ -20,6 +20,17 @@ carpeta_trabajo() {
     cd "$work/a/b"
 }
 
+# carpeta_con_datos: as carpeta_trabajo, with a data folder $datos (work/datos/, its path ending with
+# its separator) for a register, its database and prop.properties, and the taxpayer and period
+# ($ruc, $periodo) that the generated register and database share.
+carpeta_con_datos() {
+    carpeta_trabajo
+    mkdir -p "$work/datos"
+    datos="$work/datos/"
+    ruc=20100066603
+    periodo=202611
+}
+
 # par_de_registros <rows> <seed>: reg.txt of `rows` generated lines and menos.txt holding its first 90%
 # (same seed, fewer rows), both read once so that the page cache holds them.
 par_de_registros() {

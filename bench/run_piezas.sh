@@ -24,14 +24,7 @@ app="${APP:-$build/appQuarnC}"
 programas="nuevo"
 [ -n "${APP_ANTES:-}" ] && programas="antes nuevo"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/logs" "$work/a/b" "$work/datos"
-datos="$work/datos/"
-cd "$work/a/b"
-
-ruc=20100066603
-periodo=202611
+carpeta_con_datos
 "$gen" --salida "${datos}reg.txt" --filas "$((rows * 3))" --semilla "$seed" --ruc "$ruc" --periodo "$periodo" \
     --base "${datos}reg.db"
 "$app" enum "${datos}reg.txt" >/dev/null

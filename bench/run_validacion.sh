@@ -30,14 +30,7 @@ fi
 construir_bench appQuarnC generar_registro
 app="${APP:-$build/appQuarnC}"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/logs" "$work/a/b" "$work/datos"
-datos="$work/datos/"
-cd "$work/a/b"
-
-ruc=20100066603
-periodo=202611
+carpeta_con_datos
 
 # timed <name> <cleanup> <command...>: appends "ms peak_kb cpu_ms" of one run to $work/<name>.
 timed() {

@@ -20,7 +20,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #endif
 
@@ -148,14 +147,13 @@ Toma tomar(const std::string& llave, std::vector<std::pair<void*, std::string>>&
 // The name key: the canonical folder and the name.
 std::string llaveNombre(const std::string& ruta) {
     const auto [carpeta, nombre] = carpetaYNombre(ruta);
-    std::string resuelta;
-    if (char* real = ::realpath(carpeta.c_str(), nullptr); real != nullptr) {
-        resuelta = real;
-        std::free(real);
-    } else if (char actual[PATH_MAX]; carpeta.front() != '/' && ::getcwd(actual, sizeof actual) != nullptr) {
-        resuelta = std::string(actual) + "/" + carpeta;  // a folder that is not there: as spelled
-    } else {
-        resuelta = carpeta;
+    std::string resuelta = carpetaReal(carpeta);
+    if (resuelta.empty()) {
+        // A folder that is not there: as spelled, from the working folder when relative.
+        char actual[PATH_MAX];
+        resuelta = carpeta.front() != '/' && ::getcwd(actual, sizeof actual) != nullptr
+                       ? std::string(actual) + "/" + carpeta
+                       : carpeta;
     }
     if (resuelta.back() != '/') resuelta.push_back('/');
     return "nombre:" + resuelta + nombre;

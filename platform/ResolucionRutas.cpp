@@ -58,14 +58,20 @@ void partir(const std::string& ruta, std::string& carpeta, std::string& nombre) 
 
 }  // namespace
 
+std::string carpetaReal(const std::string& carpeta) {
+    char* real = ::realpath(carpeta.c_str(), nullptr);
+    if (real == nullptr) return {};
+    std::string canonica(real);
+    std::free(real);
+    return canonica;
+}
+
 const std::string& ResolucionRutas::carpetaCanonica(const std::string& carpeta) {
     static const std::string kNinguna;
     const auto hallada = carpetas_.find(carpeta);
     if (hallada != carpetas_.end()) return hallada->second;
-    char* real = ::realpath(carpeta.c_str(), nullptr);
-    if (real == nullptr) return kNinguna;
-    std::string canonica(real);
-    std::free(real);
+    std::string canonica = carpetaReal(carpeta);
+    if (canonica.empty()) return kNinguna;
     return carpetas_.emplace(carpeta, std::move(canonica)).first->second;
 }
 

@@ -32,6 +32,12 @@ class ResolucionRutas {
 // Windows, whose file names do not tell case apart. The text to compare.
 std::string claveRuta(const std::string& rutaResuelta);
 
+#ifndef _WIN32
+// The folder `carpeta` made absolute and canonical, its links followed; empty when it cannot be
+// resolved (it does not exist, say). Resolves anew on every call.
+std::string carpetaReal(const std::string& carpeta);
+#endif
+
 // The folder part of the path `ruta`: everything up to and including its last separator ('/'; on
 // Windows '\\' and a drive's ':' too); empty for a bare name.
 std::string carpetaDe(const std::string& ruta);

@@ -69,7 +69,7 @@ void ArchivoUtil::falloLectura(const quarn::TextReader& entrada, const std::stri
 int ArchivoUtil::contarFilas(const std::string& ruta, quarn::MapaLineas* mapa,
                              const quarn::ArchivosLlamada* llamada) {
     quarn::LecturaCruda entrada;
-    if (!(llamada != nullptr ? entrada.abrir(ruta, *llamada) : entrada.abrir(ruta))) {
+    if (!entrada.abrir(ruta, llamada)) {
         registrar("ERROR:No se encontro el archivo." + ruta);
         throw quarn::FinProceso(-1);
     }

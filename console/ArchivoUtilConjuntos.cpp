@@ -15,7 +15,7 @@ namespace {
 // Opens a file to read as a line list (where `llamada` resolved it, when given); a missing file ends the
 // run, as it ends a line list.
 void abrirLista(quarn::TextReader& entrada, const std::string& ruta, const quarn::ArchivosLlamada* llamada) {
-    if (!(llamada != nullptr ? entrada.open(ruta, *llamada) : entrada.open(ruta))) {
+    if (!entrada.open(ruta, llamada)) {
         std::fputs("Error: No se encontro el archivo.\n", stdout);
         throw quarn::FinProceso(-1);
     }

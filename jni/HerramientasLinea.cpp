@@ -58,7 +58,7 @@ struct ArchivosComparacion {
 class ArchivoLista {
   public:
     explicit ArchivoLista(const char* ruta, const quarn::ArchivosLlamada* llamada = nullptr)
-        : abierto_(llamada != nullptr ? entrada_.open(ruta, *llamada) : entrada_.open(ruta)),
+        : abierto_(entrada_.open(ruta, llamada)),
           ausente_(!abierto_ &&
                    !quarn::identidadEnDisco(llamada != nullptr ? llamada->lectura(ruta) : ruta)) {}
     // Hands every element of the line list to `usar`; nothing when the file could not be opened.

@@ -48,6 +48,10 @@ class LecturaCruda {
     // Opens the file `ruta` of the call `llamada` where the call reads it (ArchivosLlamada::lectura);
     // errors name `ruta`.
     bool abrir(const std::string& ruta, const ArchivosLlamada& llamada);
+    // As above when `llamada` is given, else by the name `ruta` itself (a tool that runs without a call).
+    bool abrir(const std::string& ruta, const ArchivosLlamada* llamada) {
+        return llamada != nullptr ? abrir(ruta, *llamada) : abrir(ruta);
+    }
     // Sets `bloque` to the next bytes of the file, at most `maximo` of them; false at the end of the
     // file or on a read error (see fallo()). `bloque` stays valid until the next read.
     bool leer(std::string_view& bloque, uint64_t maximo = UINT64_MAX);

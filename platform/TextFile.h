@@ -31,6 +31,10 @@ class TextReader {
     // Opens the file `path` of the call `llamada` where the call reads it (ArchivosLlamada::lectura: the
     // path it resolved, or an output's file apart); errors name `path`.
     bool open(const std::string& path, const ArchivosLlamada& llamada);
+    // As above when `llamada` is given, else by the name `path` itself (a tool that runs without a call).
+    bool open(const std::string& path, const ArchivosLlamada* llamada) {
+        return llamada != nullptr ? open(path, *llamada) : open(path);
+    }
     bool isOpen() const { return file_ != nullptr; }
 
     // Reads the next line into `line`, without its line end. Returns false at the end of the input
